@@ -1,0 +1,88 @@
+#include "engine/action.h"
+
+#include <algorithm>
+
+#include "engine/context.h"
+#include "engine/error.h"
+
+namespace engine {
+
+bool Action::stopped() const { return run_ && run_->stopped; }
+
+void IntervalAction::start(Node& target) {
+    Action::start(target);
+    elapsed_ = 0;
+}
+
+double IntervalAction::step(double dt) {
+    if (duration_ <= kTimeEpsilon) {
+        update(1);
+        return dt;
+    }
+    elapsed_ += dt;
+    if (elapsed_ + kTimeEpsilon >= duration_) {
+        update(1);
+        return std::max(0.0, elapsed_ - duration_);
+    }
+    update(elapsed_ / duration_);
+    return kRunning;
+}
+
+void ActionHandle::stop() {
+    if (auto r = run_.lock()) r->stopped = true;
+}
+bool ActionHandle::isDone() const {
+    auto r = run_.lock();
+    return !r || r->done || r->stopped;
+}
+
+ActionHandle ActionManager::add(Node& node, ActionPtr action) {
+    auto run = std::make_shared<ActionRun>();
+    run->node = node.weak();
+    run->action = std::move(action);
+    run->action->setRun(run.get());
+    pending_.push_back(run);
+    return ActionHandle(run);
+}
+
+void ActionManager::step(double dt) {
+    for (auto& p : pending_) runs_.push_back(std::move(p));
+    pending_.clear();
+    stepping_ = true;
+    auto& context = Context::current();
+    const size_t n = runs_.size();
+    for (size_t i = 0; i < n; ++i) {
+        ActionRun* r = runs_[i].get();
+        if (r->stopped || r->done) continue;
+        auto node = r->node.lock();
+        if (!node) {
+            r->done = true;
+            continue;
+        }
+        if (!node->isRunning()) continue;  // paused until its node is in the running tree
+        try {
+            if (!r->started) {
+                r->started = true;
+                r->action->start(*node);
+            }
+            if (r->action->step(dt) != kRunning) r->done = true;
+        } catch (const ScriptError& e) {
+            r->stopped = true;
+            context.reportError(e.message(), e.trace());
+        } catch (const std::exception& e) {
+            r->stopped = true;
+            context.reportError(e.what(), currentStackTrace());
+        }
+    }
+    stepping_ = false;
+    std::erase_if(runs_, [](const std::shared_ptr<ActionRun>& r) { return r->stopped || r->done; });
+}
+
+void ActionManager::clear() {
+    for (auto& r : runs_) r->stopped = true;
+    for (auto& r : pending_) r->stopped = true;
+    runs_.clear();
+    pending_.clear();
+}
+
+}  // namespace engine

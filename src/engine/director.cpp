@@ -1,0 +1,157 @@
+#include "engine/director.h"
+
+#include <algorithm>
+
+#include "engine/action.h"
+#include "engine/context.h"
+#include "engine/drawlist.h"
+#include "engine/scene.h"
+#include "engine/scheduler.h"
+
+namespace engine {
+
+bool Director::replaceScene(std::shared_ptr<Scene> scene, std::optional<Transition> transition) {
+    if (!scene) return false;
+    auto& context = Context::current();
+    if (pending_) {
+        context.log.warn("scene switch to '" + scene->sceneName + "' ignored: a switch to '" +
+                         pending_->sceneName + "' is pending");
+        return false;
+    }
+    pending_ = std::move(scene);
+    pendingTransition_ = transition;
+    return true;
+}
+
+void Director::applyPending() {
+    if (!pending_) return;
+    auto next = std::move(pending_);
+    pending_.reset();
+    auto trans = pendingTransition_;
+    pendingTransition_.reset();
+    touches_.cancel();
+    auto old = running_;
+    // A fade in progress ends now: its outgoing scene leaves.
+    if (outgoing_) {
+        auto o = std::move(outgoing_);
+        outgoing_.reset();
+        o->exitTree(true);
+    }
+    transition_.reset();
+    bool fade = trans && trans->kind == "fade" && trans->seconds > 0 && old;
+    running_ = next;
+    if (fade) {
+        outgoing_ = old;
+        transition_ = Running{*trans, 0, false};
+    } else if (old) {
+        old->exitTree(true);
+    }
+    running_->enterTree();
+}
+
+void Director::updateNodes(Node& n, double dt) {
+    if (n.isUpdateScheduled()) {
+        Context::current().guard([&] { n.update(dt); });
+    }
+    auto kids = n.children();  // a child may remove itself or others
+    for (auto& c : kids)
+        if (c->parent() == &n && c->isRunning()) updateNodes(*c, dt);
+}
+
+void Director::step(double dt) {
+    auto& context = Context::current();
+    context.advanceClock(dt);
+    applyPending();
+    context.scheduler().tick(dt);
+    context.actions().step(dt);
+    if (outgoing_) {
+        auto keep = outgoing_;
+        updateNodes(*keep, dt);
+    }
+    if (running_) {
+        auto keep = running_;
+        updateNodes(*keep, dt);
+    }
+    if (transition_) {
+        transition_->elapsed += dt;
+        double half = transition_->t.seconds / 2;
+        if (!transition_->switched && transition_->elapsed >= half) {
+            transition_->switched = true;
+            if (outgoing_) {
+                auto o = std::move(outgoing_);
+                outgoing_.reset();
+                o->exitTree(true);
+            }
+        }
+        if (transition_->elapsed >= transition_->t.seconds) transition_.reset();
+    }
+}
+
+void Director::end() {
+    touches_.cancel();
+    pending_.reset();
+    transition_.reset();
+    if (outgoing_) {
+        auto o = std::move(outgoing_);
+        outgoing_.reset();
+        o->exitTree(true);
+    }
+    if (running_) {
+        auto r = std::move(running_);
+        running_.reset();
+        r->exitTree(true);
+    }
+}
+
+void Director::touchBegan(Vec2 p, int id) {
+    if (transition_ || !running_) return;
+    auto keep = running_;
+    touches_.began(*keep, id, p, Context::current().time());
+}
+void Director::touchMoved(Vec2 p, int id) {
+    if (transition_) return;
+    touches_.moved(id, p);
+}
+void Director::touchEnded(Vec2 p, int id) {
+    if (transition_) {
+        touches_.cancel();
+        return;
+    }
+    touches_.ended(id, p);
+}
+
+namespace {
+void drawTree(const Node& n, DrawList& out, const Affine& parent, int parentOpacity) {
+    if (!n.isVisible()) return;
+    Affine world = parent * n.nodeToParent();
+    int opacity = n.opacity() * parentOpacity / 255;
+    const auto& kids = n.children();
+    size_t i = 0;
+    for (; i < kids.size() && kids[i]->localZ() < 0; ++i) drawTree(*kids[i], out, world, opacity);
+    n.draw(out, world, opacity);
+    for (; i < kids.size(); ++i) drawTree(*kids[i], out, world, opacity);
+}
+}  // namespace
+
+void Director::render(DrawList& out) const {
+    const Scene* shown = running_.get();
+    double overlay = 0;
+    if (transition_) {
+        double half = transition_->t.seconds / 2;
+        double e = transition_->elapsed;
+        if (!transition_->switched && outgoing_) {
+            shown = outgoing_.get();
+            overlay = half > 0 ? std::min(1.0, e / half) : 1;
+        } else {
+            overlay = half > 0 ? std::clamp(1.0 - (e - half) / half, 0.0, 1.0) : 0;
+        }
+    }
+    if (shown) drawTree(*shown, out, Affine{}, 255);
+    if (overlay > 0) {
+        Color3 c = transition_->t.color;
+        out.add(makeQuad(Affine{}, {0, 0, screen.width, screen.height},
+                         Color4{c.r, c.g, c.b, uint8_t(std::lround(overlay * 255))}));
+    }
+}
+
+}  // namespace engine

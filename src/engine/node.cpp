@@ -1,0 +1,300 @@
+#include "engine/node.h"
+
+#include <algorithm>
+
+#include "engine/action.h"
+#include "engine/actions.h"
+#include "engine/context.h"
+#include "engine/director.h"
+#include "engine/error.h"
+#include "engine/scene.h"
+
+namespace engine {
+
+Node::Node() = default;
+
+Node::~Node() {
+    for (auto& c : children_) c->parent_ = nullptr;
+}
+
+// ---- tree ----
+void Node::addChild(const Ptr& child, int z, std::optional<int> tag) {
+    if (!child) raise("addChild: the child is none");
+    if (child.get() == this) raise("addChild: a node cannot be its own child");
+    for (Node* a = this; a; a = a->parent_)
+        if (a == child.get()) raise("addChild: the child is an ancestor of the parent");
+    if (child->parent_) {
+        child->reparent(ptr(), z);
+        if (tag) child->tag_ = *tag;
+        return;
+    }
+    child->parent_ = this;
+    child->z_ = z;
+    child->arrival_ = nextArrival_++;
+    if (tag) child->tag_ = *tag;
+    children_.push_back(child);
+    childrenDirty_ = true;
+    if (running_ && !child->running_) child->enterTree();
+}
+
+void Node::removeChild(Node* child, bool cleanup) {
+    if (!child || child->parent_ != this) return;
+    auto it = std::find_if(children_.begin(), children_.end(), [&](const Ptr& c) { return c.get() == child; });
+    if (it == children_.end()) return;
+    Ptr keep = *it;  // alive until the end of this call, even if removed from its own callback
+    children_.erase(it);
+    child->parent_ = nullptr;
+    if (child->running_) child->exitTree(cleanup);
+    else if (cleanup) {
+        // Not in the running tree: still stop what it runs.
+        std::vector<Node*> stack{child};
+        while (!stack.empty()) {
+            Node* n = stack.back();
+            stack.pop_back();
+            n->stopActionsNoPrune();
+            for (auto& c : n->children_) stack.push_back(c.get());
+        }
+    }
+}
+
+void Node::removeFromParent(bool cleanup) {
+    if (parent_) parent_->removeChild(this, cleanup);
+}
+
+void Node::removeAllChildren(bool cleanup) {
+    auto copy = children_;
+    for (auto& c : copy) removeChild(c.get(), cleanup);
+}
+
+void Node::reparent(const Ptr& newParent, std::optional<int> z) {
+    if (!newParent) raise("reparent: the new parent is none");
+    for (Node* a = newParent.get(); a; a = a->parent_)
+        if (a == this) raise("reparent: the new parent is inside the node");
+    Ptr keep = ptr();
+    bool wasRunning = running_;
+    if (parent_) {
+        auto& sib = parent_->children_;
+        sib.erase(std::remove_if(sib.begin(), sib.end(), [&](const Ptr& c) { return c.get() == this; }), sib.end());
+    }
+    parent_ = newParent.get();
+    if (z) z_ = *z;
+    arrival_ = newParent->nextArrival_++;
+    newParent->children_.push_back(keep);
+    newParent->childrenDirty_ = true;
+    if (newParent->running_ && !wasRunning) enterTree();
+    else if (!newParent->running_ && wasRunning) exitTree(false);
+}
+
+void Node::sortChildren() const {
+    if (!childrenDirty_) return;
+    std::stable_sort(children_.begin(), children_.end(), [](const Ptr& a, const Ptr& b) {
+        return a->z_ != b->z_ ? a->z_ < b->z_ : a->arrival_ < b->arrival_;
+    });
+    childrenDirty_ = false;
+}
+
+const std::vector<Node::Ptr>& Node::children() const {
+    sortChildren();
+    return children_;
+}
+
+Node::Ptr Node::childByTag(int tag) const {
+    for (auto& c : children_)
+        if (c->tag_ == tag) return c;
+    return nullptr;
+}
+
+Node::Ptr Node::childByName(const std::string& name) const {
+    for (auto& c : children_)
+        if (c->name_ == name) return c;
+    return nullptr;
+}
+
+Scene* Node::scene() const {
+    const Node* n = this;
+    while (n->parent_) n = n->parent_;
+    return dynamic_cast<Scene*>(const_cast<Node*>(n));
+}
+
+void Node::setLocalZ(int z) {
+    if (z_ == z) return;
+    z_ = z;
+    if (parent_) parent_->childrenDirty_ = true;
+}
+
+void Node::setOpacity(int o) { opacity_ = std::clamp(o, 0, 255); }
+
+int Node::displayedOpacity() const {
+    int o = opacity_;
+    for (Node* p = parent_; p; p = p->parent_) o = o * p->opacity_ / 255;
+    return o;
+}
+
+// ---- transform ----
+Affine Node::nodeToParent() const {
+    double r = degToRad(rotation_);
+    double cs = std::cos(r), sn = std::sin(r);
+    Affine m;
+    m.a = cs * scaleX_;
+    m.b = -sn * scaleX_;
+    m.c = sn * scaleY_;
+    m.d = cs * scaleY_;
+    Size s = contentSize();
+    double ax = ignoreAnchor_ ? 0 : anchor_.x * s.width, ay = ignoreAnchor_ ? 0 : anchor_.y * s.height;
+    m.tx = position_.x - (m.a * ax + m.c * ay);
+    m.ty = position_.y - (m.b * ax + m.d * ay);
+    return m;
+}
+
+Affine Node::nodeToWorld() const {
+    Affine m = nodeToParent();
+    for (Node* p = parent_; p; p = p->parent_) m = p->nodeToParent() * m;
+    return m;
+}
+
+Rect Node::boundingBox() const {
+    Size s = contentSize();
+    return nodeToParent().applyRect({0, 0, s.width, s.height});
+}
+
+Rect Node::worldBoundingBox() const {
+    Size s = contentSize();
+    return nodeToWorld().applyRect({0, 0, s.width, s.height});
+}
+
+// ---- life cycle ----
+void Node::enterTree() {
+    if (running_) return;
+    running_ = true;
+    auto snapshot = children_;
+    if (!rendered_) {
+        rendered_ = true;
+        Context::current().guard([&] { onRender(); });
+    }
+    for (auto& c : snapshot)
+        if (c->parent_ == this && !c->running_ && running_) c->enterTree();
+}
+
+void Node::exitTree(bool cleanup) {
+    if (!running_) return;
+    running_ = false;
+    if (cleanup) {
+        stopActionsNoPrune();
+        Context::current().guard([&] { onDestructor(); });
+    }
+    auto snapshot = children_;
+    for (auto& c : snapshot) c->exitTree(cleanup);
+}
+
+void Node::scheduleUpdate(std::function<void(double)> fn) {
+    updateScheduled_ = true;
+    updateFn_ = std::move(fn);
+}
+
+void Node::unscheduleUpdate() {
+    updateScheduled_ = false;
+    updateFn_ = nullptr;
+}
+
+void Node::update(double dt) {
+    if (updateFn_) {
+        auto fn = updateFn_;
+        fn(dt);
+    }
+}
+
+// ---- actions ----
+ActionHandle Node::runAction(const Action& action) {
+    std::erase_if(runs_, [](const std::shared_ptr<ActionRun>& r) { return !ActionManager::live(*r); });
+    auto handle = Context::current().actions().add(*this, action.clone());
+    // The manager owns the run; the node keeps a shared reference so stop() reaches it.
+    runs_.push_back(handle.run());
+    return handle;
+}
+
+void Node::stopActionsNoPrune() {
+    for (auto& r : runs_) r->stopped = true;
+    runs_.clear();
+}
+
+void Node::stopAllActions() { stopActionsNoPrune(); }
+
+int Node::runningActionCount() const {
+    int n = 0;
+    for (auto& r : runs_)
+        if (ActionManager::live(*r)) ++n;
+    return n;
+}
+
+ActionHandle Node::fadeTo(double seconds, int o) { return runAction(FadeTo(seconds, o)); }
+
+ActionHandle Node::delayCall(std::function<void()> fn, double seconds) {
+    std::vector<ActionPtr> steps;
+    steps.push_back(std::make_unique<Delay>(seconds));
+    steps.push_back(std::make_unique<CallFunc>(std::move(fn)));
+    return runAction(Sequence(std::move(steps)));
+}
+
+// ---- touch ----
+void Node::bindTouch(TouchOptions options) { bindTouch(options, {}); }
+
+void Node::bindTouch(TouchOptions options, TouchHandlers handlers) {
+    touchState_ = TouchState::On;
+    touchOptions_ = options;
+    lastTouchAccepted = -1e9;
+    touchHandlers_ = std::move(handlers);
+}
+
+void Node::unbindTouch() { touchState_ = TouchState::Off; }
+
+void Node::setTouchState(TouchState s) { touchState_ = s; }
+
+bool Node::hitTest(Vec2 world) const {
+    Size s = contentSize();
+    Vec2 p = toNode(world);
+    double h = s.height * touchOptions_.rectFactorY;
+    double y0 = (s.height - h) / 2;
+    return p.x >= 0 && p.x <= s.width && p.y >= y0 && p.y <= y0 + h;
+}
+
+TouchClaim Node::onTouchBegan(double x, double y) {
+    if (touchHandlers_.began) return touchHandlers_.began(x, y);
+    return TouchClaim::Decline;
+}
+void Node::onTouchMoved(double x, double y) {
+    if (touchHandlers_.moved) touchHandlers_.moved(x, y);
+}
+void Node::onTouchEnded(double x, double y) {
+    if (touchHandlers_.ended) touchHandlers_.ended(x, y);
+}
+
+// ---- properties ----
+Value Node::getProperty(const std::string& name) const {
+    auto it = properties_.find(name);
+    return it == properties_.end() ? Value() : it->second;
+}
+
+// ---- drawing ----
+void Node::draw(DrawList&, const Affine&, int) const {}
+
+// ---- fluent methods ----
+Node& Node::to(Node& parent, std::optional<int> z, std::optional<int> tag) {
+    parent.addChild(ptr(), z.value_or(z_), tag);
+    return *this;
+}
+
+Node& Node::p(Vec2 pt) {
+    auto& hooks = Context::current().nodeHooks;
+    if (hooks.setPosition) hooks.setPosition(*this, pt);
+    else setPosition(pt);
+    return *this;
+}
+
+Node& Node::p(double x, double y) { return p(Vec2{x, y}); }
+
+Node& Node::pc() {
+    Size s = Context::current().director().screen;
+    return p(s.width / 2, s.height / 2);
+}
+
+}  // namespace engine
