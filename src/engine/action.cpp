@@ -41,15 +41,27 @@ ActionHandle ActionManager::add(Node& node, ActionPtr action) {
     run->node = node.weak();
     run->action = std::move(action);
     run->action->setRun(run.get());
+    // Started in a frame whose action step has not come yet (a timer, a scene's onRender): it
+    // must not run its first step in that same frame.
+    if (auto* c = Context::currentOrNull()) run->deferred = c->frame() > lastStepFrame_;
     pending_.push_back(run);
     return ActionHandle(run);
 }
 
 void ActionManager::step(double dt) {
-    for (auto& p : pending_) runs_.push_back(std::move(p));
-    pending_.clear();
-    stepping_ = true;
     auto& context = Context::current();
+    lastStepFrame_ = context.frame();
+    std::vector<std::shared_ptr<ActionRun>> waiting;
+    for (auto& p : pending_) {
+        if (p->deferred) {
+            p->deferred = false;
+            waiting.push_back(std::move(p));
+        } else {
+            runs_.push_back(std::move(p));
+        }
+    }
+    pending_ = std::move(waiting);
+    stepping_ = true;
     const size_t n = runs_.size();
     for (size_t i = 0; i < n; ++i) {
         ActionRun* r = runs_[i].get();

@@ -1,5 +1,6 @@
 // Actions: immutable descriptions cloned when started, stepped once per frame by the action manager.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -54,6 +55,7 @@ struct ActionRun {
     bool stopped = false;
     bool started = false;
     bool done = false;
+    bool deferred = false;  // started in a frame before the manager stepped it: waits one more step
 };
 
 class ActionManager {
@@ -70,6 +72,7 @@ private:
     std::vector<std::shared_ptr<ActionRun>> runs_;
     std::vector<std::shared_ptr<ActionRun>> pending_;
     bool stepping_ = false;
+    uint64_t lastStepFrame_ = 0;  // the context frame of the last step
 };
 
 }  // namespace engine

@@ -98,6 +98,7 @@ Ease::Ease(std::unique_ptr<IntervalAction> inner, Easing easing)
 ActionPtr Ease::clone() const {
     auto copy = inner_->clone();
     auto* interval = dynamic_cast<IntervalAction*>(copy.get());
+    if (!interval) raise("easing: the eased step did not copy as a timed step");
     copy.release();
     return std::make_unique<Ease>(std::unique_ptr<IntervalAction>(interval), easing_);
 }
@@ -151,7 +152,7 @@ void FrameAnimation::update(double t) {
         sprite.setSpriteFrame(std::move(frame));
         return;
     }
-    if (name[0] != '#') {
+    if (name.empty() || name[0] != '#') {
         if (auto texture = context.textures().get(name)) {
             sprite.setTexture(std::move(texture));
             return;

@@ -1,0 +1,53 @@
+#include "host/native_bridge.h"
+
+#include "engine/audio.h"
+#include "engine/log.h"
+
+namespace host {
+
+NativeBridge::NativeBridge(const Settings& settings, engine::AudioService& audio, engine::Log& log)
+    : settings_(settings),
+      audio_(audio),
+      log_(log),
+      errorHook_(settings.isIos() || settings.nativeErrorHook),
+      channelConfigOffered_(!settings.channelConfig.empty()) {}
+
+void NativeBridge::record(const std::string& name, engine::Value args) {
+    log_.print("[native] " + name + (args.isNil() ? "" : " " + args.toString()));
+    calls_.push_back({name, std::move(args)});
+}
+
+void NativeBridge::showNativeAdImage() { record("showNativeAdImage", {}); }
+void NativeBridge::addAd(const std::string& layout) { record("addAd", layout); }
+void NativeBridge::removeAd() { record("removeAd", {}); }
+
+double NativeBridge::soundDuration(const std::string& path, double fallback) {
+    auto d = audio_.duration(path);
+    record("soundDuration", path);
+    return d && *d > 0 ? *d : fallback;
+}
+
+void NativeBridge::playVideoList(const engine::Value& record_) { record("playVideoList", record_); }
+
+engine::Value NativeBridge::getChannelConfig(const std::string& key) {
+    record("getChannelConfig", key);
+    auto it = settings_.channelConfig.find(key);
+    if (it == settings_.channelConfig.end()) return {};
+    return it->second;
+}
+
+void NativeBridge::caughtScriptError(const std::string& text) { record("caughtScriptError", text); }
+
+std::vector<std::string> NativeBridge::callNames() const {
+    std::vector<std::string> out;
+    for (auto& c : calls_) out.push_back(c.name);
+    return out;
+}
+
+int NativeBridge::count(const std::string& name) const {
+    int n = 0;
+    for (auto& c : calls_) n += c.name == name;
+    return n;
+}
+
+}  // namespace host
