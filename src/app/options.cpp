@@ -1,0 +1,355 @@
+#include "app/options.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace app {
+
+namespace {
+
+using Values = std::vector<std::string>;
+using Setter = std::function<std::optional<std::string>(AppOptions&, const Values&)>;
+
+struct OptionSpec {
+    std::string name;
+    int argCount;             // values after the option on the command line
+    std::string valueHint;    // for the help text
+    std::string help;
+    Setter set;
+};
+
+std::optional<long long> parseInt(const std::string& s) {
+    long long v = 0;
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || p != s.data() + s.size() || s.empty()) return std::nullopt;
+    return v;
+}
+
+std::optional<double> parseNumber(const std::string& s) {
+    if (s.empty() || std::isspace(static_cast<unsigned char>(s[0]))) return std::nullopt;
+    char* end = nullptr;
+    double v = std::strtod(s.c_str(), &end);
+    if (end != s.c_str() + s.size() || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+std::string oneOf(const std::string& name, const std::string& value, const std::vector<std::string>& allowed) {
+    std::string list;
+    for (auto& a : allowed) list += (list.empty() ? "" : "|") + a;
+    return "--" + name + ": '" + value + "' is not one of " + list;
+}
+
+Setter choice(std::string AppOptions::*field, std::string name, std::vector<std::string> allowed) {
+    return [=](AppOptions& o, const Values& v) -> std::optional<std::string> {
+        if (std::find(allowed.begin(), allowed.end(), v[0]) == allowed.end()) return oneOf(name, v[0], allowed);
+        o.*field = v[0];
+        return std::nullopt;
+    };
+}
+
+Setter path(std::string AppOptions::*field, std::string name) {
+    return [=](AppOptions& o, const Values& v) -> std::optional<std::string> {
+        if (v[0].empty()) return "--" + name + " needs a file name";
+        o.*field = v[0];
+        return std::nullopt;
+    };
+}
+
+Setter flag(bool AppOptions::*field) {
+    return [=](AppOptions& o, const Values&) -> std::optional<std::string> {
+        o.*field = true;
+        return std::nullopt;
+    };
+}
+
+bool validName(const std::string& s, bool allowDots) {
+    if (s.empty() || s.size() > 64) return false;
+    return std::all_of(s.begin(), s.end(), [&](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || (allowDots && c == '.');
+    });
+}
+
+const std::vector<OptionSpec>& specs() {
+    static const std::vector<OptionSpec> table = {
+        {"pack", 1, "NAME", "game pack: number, zemlik, monster, feeling or vendrapo (default number)",
+         choice(&AppOptions::pack, "pack", {"number", "zemlik", "monster", "feeling", "vendrapo"})},
+        {"lang", 1, "CODE", "language code, e.g. en, ru, zh-Hans (default en)",
+         [](AppOptions& o, const Values& v) -> std::optional<std::string> {
+             const std::string& s = v[0];
+             size_t letters = std::find_if(s.begin(), s.end(), [](char c) { return !std::isalpha(static_cast<unsigned char>(c)); }) - s.begin();
+             if (letters < 2 || letters > 3 || !validName(s, false))
+                 return "--lang: '" + s + "' is not a language code (like en or pt-BR)";
+             o.lang = s;
+             return std::nullopt;
+         }},
+        {"platform", 1, "NAME", "ios or android (default android)",
+         choice(&AppOptions::platform, "platform", {"ios", "android"})},
+        {"channel", 1, "ID", "distribution channel id",
+         [](AppOptions& o, const Values& v) -> std::optional<std::string> {
+             if (!validName(v[0], true)) return "--channel: '" + v[0] + "' is not a channel id (letters, digits, . _ -)";
+             o.channel = v[0];
+             return std::nullopt;
+         }},
+        {"size", 1, "WxH", "window or screenshot size in pixels (default 960x540)",
+         [](AppOptions& o, const Values& v) -> std::optional<std::string> {
+             const std::string& s = v[0];
+             size_t x = s.find_first_of("xX");
+             auto w = x == std::string::npos ? std::nullopt : parseInt(s.substr(0, x));
+             auto h = x == std::string::npos ? std::nullopt : parseInt(s.substr(x + 1));
+             if (!w || !h) return "--size: '" + s + "' is not WIDTHxHEIGHT (like 960x540)";
+             if (*w < 16 || *h < 16 || *w > 8192 || *h > 8192)
+                 return "--size: '" + s + "' is out of range (16 to 8192 a side)";
+             o.width = int(*w);
+             o.height = int(*h);
+             return std::nullopt;
+         }},
+        {"fullscreen", 0, "", "start full screen", flag(&AppOptions::fullscreen)},
+        {"mute", 0, "", "no sound", flag(&AppOptions::mute)},
+        {"config", 1, "FILE", "read options from FILE (key = value lines; the command line wins)",
+         path(&AppOptions::configFile, "config")},
+        {"seed", 1, "N", "random seed (0 to 4294967295)",
+         [](AppOptions& o, const Values& v) -> std::optional<std::string> {
+             auto n = parseInt(v[0]);
+             if (!n || *n < 0 || *n > 4294967295LL) return "--seed: '" + v[0] + "' is not a number from 0 to 4294967295";
+             o.seed = uint32_t(*n);
+             return std::nullopt;
+         }},
+        {"headless", 0, "", "no window: step a virtual 60 Hz clock (needs --frames or --seconds)",
+         flag(&AppOptions::headless)},
+        {"frames", 1, "N", "stop after N frames",
+         [](AppOptions& o, const Values& v) -> std::optional<std::string> {
+             auto n = parseInt(v[0]);
+             if (!n || *n < 1 || *n > 100000000) return "--frames: '" + v[0] + "' is not a positive frame count";
+             o.frames = int(*n);
+             return std::nullopt;
+         }},
+        {"seconds", 1, "S", "stop after S seconds of game time",
+         [](AppOptions& o, const Values& v) -> std::optional<std::string> {
+             auto n = parseNumber(v[0]);
+             if (!n || *n <= 0 || *n > 1e6) return "--seconds: '" + v[0] + "' is not a positive number of seconds";
+             o.seconds = *n;
+             return std::nullopt;
+         }},
+        {"touches", 1, "FILE", "replay touches: one 'time x y down|move|up' a line, design units",
+         path(&AppOptions::touchesFile, "touches")},
+        {"screenshot", 1, "FILE", "save the last frame as PNG", path(&AppOptions::screenshot, "screenshot")},
+        {"screenshot-every", 2, "K DIR", "save every K-th frame as DIR/frame_000123.png",
+         [](AppOptions& o, const Values& v) -> std::optional<std::string> {
+             auto n = parseInt(v[0]);
+             if (!n || *n < 1 || *n > 100000000) return "--screenshot-every: '" + v[0] + "' is not a positive frame count";
+             if (v[1].empty()) return "--screenshot-every needs a folder";
+             o.screenshotEvery = int(*n);
+             o.screenshotDir = v[1];
+             return std::nullopt;
+         }},
+        {"scene", 1, "NAME", "start at this scene",
+         [](AppOptions& o, const Values& v) -> std::optional<std::string> {
+             if (!validName(v[0], true)) return "--scene: '" + v[0] + "' is not a scene name";
+             o.scene = v[0];
+             return std::nullopt;
+         }},
+        {"scene-args", 1, "JSON", "arguments for --scene, as JSON",
+         [](AppOptions& o, const Values& v) -> std::optional<std::string> {
+             o.sceneArgs = v[0];
+             return std::nullopt;
+         }},
+        {"log-level", 1, "LEVEL", "debug, info, warn or error (default info)",
+         [](AppOptions& o, const Values& v) -> std::optional<std::string> {
+             static const std::vector<std::pair<std::string, engine::LogLevel>> levels = {
+                 {"debug", engine::LogLevel::Debug}, {"info", engine::LogLevel::Info},
+                 {"warn", engine::LogLevel::Warn}, {"error", engine::LogLevel::Error}};
+             for (auto& [n, l] : levels)
+                 if (v[0] == n) {
+                     o.logLevel = l;
+                     return std::nullopt;
+                 }
+             return oneOf("log-level", v[0], {"debug", "info", "warn", "error"});
+         }},
+        {"help", 0, "", "show this help", flag(&AppOptions::help)},
+    };
+    return table;
+}
+
+const OptionSpec* findSpec(const std::string& name) {
+    for (auto& s : specs())
+        if (s.name == name) return &s;
+    return nullptr;
+}
+
+std::string trim(const std::string& s) {
+    size_t b = s.find_first_not_of(" \t\r\n"), e = s.find_last_not_of(" \t\r\n");
+    return b == std::string::npos ? "" : s.substr(b, e - b + 1);
+}
+
+std::optional<bool> parseBool(const std::string& s) {
+    std::string l = s;
+    std::transform(l.begin(), l.end(), l.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    if (l == "true" || l == "yes" || l == "on" || l == "1") return true;
+    if (l == "false" || l == "no" || l == "off" || l == "0") return false;
+    return std::nullopt;
+}
+
+std::optional<std::string> applyConfig(AppOptions& o, const std::string& file, const std::string& text) {
+    std::istringstream in(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        std::string where = file + ":" + std::to_string(number) + ": ";
+        size_t hash = line.find('#');
+        if (hash != std::string::npos) line.erase(hash);
+        line = trim(line);
+        if (line.empty()) continue;
+        size_t eq = line.find('=');
+        if (eq == std::string::npos) return where + "expected 'key = value'";
+        std::string key = trim(line.substr(0, eq)), value = trim(line.substr(eq + 1));
+        if (key.rfind("--", 0) == 0) key.erase(0, 2);
+        const OptionSpec* spec = findSpec(key);
+        if (!spec || key == "config" || key == "help") return where + "unknown key '" + key + "'";
+        std::optional<std::string> err;
+        if (spec->argCount == 0) {
+            auto b = parseBool(value);
+            if (!b) return where + key + ": '" + value + "' is not true or false";
+            if (*b) err = spec->set(o, {});
+            else if (key == "fullscreen") o.fullscreen = false;
+            else if (key == "mute") o.mute = false;
+            else if (key == "headless") o.headless = false;
+        } else if (spec->argCount == 1) {
+            err = spec->set(o, {value});
+        } else {
+            std::istringstream parts(value);
+            Values vs;
+            std::string part;
+            while (parts >> part) vs.push_back(part);
+            if (int(vs.size()) != spec->argCount)
+                return where + key + " needs " + std::to_string(spec->argCount) + " values";
+            err = spec->set(o, vs);
+        }
+        if (err) return where + *err;
+    }
+    return std::nullopt;
+}
+
+// Splits "--name=value" into its parts.
+std::pair<std::string, std::optional<std::string>> splitArg(const std::string& arg) {
+    std::string body = arg.substr(2);
+    size_t eq = body.find('=');
+    if (eq == std::string::npos) return {body, std::nullopt};
+    return {body.substr(0, eq), body.substr(eq + 1)};
+}
+
+}  // namespace
+
+std::optional<int> AppOptions::frameLimit() const {
+    if (frames) return frames;
+    if (seconds) return std::max(1, int(std::ceil(*seconds * 60 - 1e-9)));
+    return std::nullopt;
+}
+
+std::optional<std::string> readFileFromDisk(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::variant<AppOptions, std::string> parseOptions(const std::vector<std::string>& args, const FileReader& readFile) {
+    AppOptions o;
+    // The config file goes first so that the command line overrides it.
+    std::string config;
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--config" && i + 1 < args.size()) config = args[i + 1];
+        else if (args[i].rfind("--config=", 0) == 0) config = args[i].substr(9);
+    }
+    if (!config.empty()) {
+        auto text = readFile ? readFile(config) : std::nullopt;
+        if (!text) return "--config: cannot read '" + config + "'";
+        if (auto err = applyConfig(o, config, *text)) return *err;
+    }
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "-h") {
+            o.help = true;
+            continue;
+        }
+        if (arg.rfind("--", 0) != 0 || arg.size() == 2)
+            return "unexpected argument '" + arg + "' (options start with --; see --help)";
+        auto [name, inlineValue] = splitArg(arg);
+        const OptionSpec* spec = findSpec(name);
+        if (!spec) return "unknown option '--" + name + "' (see --help)";
+        Values values;
+        if (inlineValue) {
+            if (spec->argCount != 1) return "--" + name + " does not take '=value'";
+            values.push_back(*inlineValue);
+        } else {
+            for (int k = 0; k < spec->argCount; ++k) {
+                if (i + 1 >= args.size())
+                    return "--" + name + " needs " + (spec->valueHint.empty() ? "a value" : spec->valueHint);
+                values.push_back(args[++i]);
+            }
+        }
+        if (auto err = spec->set(o, values)) return *err;
+    }
+    if (o.help) return o;
+    if (o.frames && o.seconds) return std::string("--frames and --seconds cannot be used together");
+    if (o.headless && !o.frameLimit()) return std::string("--headless needs --frames N or --seconds S");
+    if (!o.sceneArgs.empty() && o.scene.empty()) return std::string("--scene-args needs --scene");
+    return o;
+}
+
+std::variant<AppOptions, std::string> parseOptions(int argc, const char* const* argv) {
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) args.emplace_back(argv[i] ? argv[i] : "");
+    return parseOptions(args);
+}
+
+std::string usageText() {
+    std::string out = "usage: tapling [options]\n\noptions:\n";
+    for (auto& s : specs()) {
+        std::string left = "  --" + s.name + (s.valueHint.empty() ? "" : " " + s.valueHint);
+        if (left.size() < 28) left.resize(28, ' ');
+        else left += "  ";
+        out += left + s.help + "\n";
+    }
+    return out;
+}
+
+std::variant<std::vector<TouchEvent>, std::string> parseTouches(const std::string& text) {
+    std::vector<TouchEvent> events;
+    std::istringstream in(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        size_t hash = line.find('#');
+        if (hash != std::string::npos) line.erase(hash);
+        std::istringstream parts(line);
+        std::vector<std::string> f;
+        std::string w;
+        while (parts >> w) f.push_back(w);
+        if (f.empty()) continue;
+        std::string where = "touches line " + std::to_string(number) + ": ";
+        if (f.size() != 4) return where + "expected 'time x y down|move|up'";
+        auto t = parseNumber(f[0]), x = parseNumber(f[1]), y = parseNumber(f[2]);
+        if (!t || *t < 0) return where + "'" + f[0] + "' is not a time in seconds";
+        if (!x || !y) return where + "'" + f[1] + " " + f[2] + "' is not a position";
+        TouchEvent e;
+        e.time = *t;
+        e.x = *x;
+        e.y = *y;
+        if (f[3] == "down") e.phase = TouchEvent::Phase::Down;
+        else if (f[3] == "move") e.phase = TouchEvent::Phase::Move;
+        else if (f[3] == "up") e.phase = TouchEvent::Phase::Up;
+        else return where + "'" + f[3] + "' is not down, move or up";
+        events.push_back(e);
+    }
+    std::stable_sort(events.begin(), events.end(), [](const TouchEvent& a, const TouchEvent& b) { return a.time < b.time; });
+    return events;
+}
+
+}  // namespace app
