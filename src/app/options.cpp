@@ -278,10 +278,10 @@ std::variant<AppOptions, std::string> parseOptions(const std::vector<std::string
             continue;
         }
         if (arg.rfind("--", 0) != 0 || arg.size() == 2)
-            return "unexpected argument '" + arg + "' (options start with --; see --help)";
+            return "unexpected argument '" + arg + "' (options start with --)";
         auto [name, inlineValue] = splitArg(arg);
         const OptionSpec* spec = findSpec(name);
-        if (!spec) return "unknown option '--" + name + "' (see --help)";
+        if (!spec) return "unknown option '--" + name + "'";
         Values values;
         if (inlineValue) {
             if (spec->argCount != 1) return "--" + name + " does not take '=value'";

@@ -62,29 +62,43 @@ void ActionManager::step(double dt) {
     }
     pending_ = std::move(waiting);
     stepping_ = true;
-    const size_t n = runs_.size();
-    for (size_t i = 0; i < n; ++i) {
-        ActionRun* r = runs_[i].get();
-        if (r->stopped || r->done) continue;
-        auto node = r->node.lock();
-        if (!node) {
-            r->done = true;
-            continue;
-        }
-        if (!node->isRunning()) continue;  // paused until its node is in the running tree
+    auto guarded = [&](ActionRun& r, auto&& fn) {
         try {
-            if (!r->started) {
-                r->started = true;
-                r->action->start(*node);
-            }
-            if (r->action->step(dt) != kRunning) r->done = true;
+            fn();
         } catch (const ScriptError& e) {
-            r->stopped = true;
+            r.stopped = true;
             context.reportError(e.message(), e.trace());
         } catch (const std::exception& e) {
-            r->stopped = true;
+            r.stopped = true;
             context.reportError(e.what(), currentStackTrace());
         }
+    };
+    auto ready = [](ActionRun& r) -> std::shared_ptr<Node> {
+        if (r.stopped || r.done) return nullptr;
+        auto node = r.node.lock();
+        if (!node) {
+            r.done = true;
+            return nullptr;
+        }
+        return node->isRunning() ? node : nullptr;  // paused until its node is in the running tree
+    };
+    const size_t n = runs_.size();
+    // Everything starting this frame starts before anything steps, so actions started together see
+    // the same node state (a moveTo beside a moveBy, two scaleTos).
+    for (size_t i = 0; i < n; ++i) {
+        ActionRun& r = *runs_[i];
+        if (r.started) continue;
+        if (auto node = ready(r)) {
+            r.started = true;
+            guarded(r, [&] { r.action->start(*node); });
+        }
+    }
+    for (size_t i = 0; i < n; ++i) {
+        ActionRun& r = *runs_[i];
+        if (!r.started) continue;
+        if (auto node = ready(r)) guarded(r, [&] {
+                if (r.action->step(dt) != kRunning) r.done = true;
+            });
     }
     stepping_ = false;
     std::erase_if(runs_, [](const std::shared_ptr<ActionRun>& r) { return r->stopped || r->done; });

@@ -12,6 +12,7 @@ struct SdlWindow::Uploaded {
     std::weak_ptr<Texture> source;
     uint64_t version = 0;
     SDL_Texture* texture = nullptr;
+    bool premultiplied = false;
     ~Uploaded() {
         if (texture) SDL_DestroyTexture(texture);
     }
@@ -135,7 +136,7 @@ void SdlWindow::pruneTextures() {
     }
 }
 
-SDL_Texture* SdlWindow::textureFor(const TexturePtr& t) {
+SdlWindow::Uploaded* SdlWindow::textureFor(const TexturePtr& t) {
     const Image& im = t->image();
     if (im.empty() || im.pixels.size() < size_t(im.width) * size_t(im.height) * 4) return nullptr;
     auto& slot = textures_[t.get()];
@@ -148,13 +149,28 @@ SDL_Texture* SdlWindow::textureFor(const TexturePtr& t) {
         up->texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, im.width,
                                         im.height);
         if (up->texture) {
-            SDL_UpdateTexture(up->texture, nullptr, im.pixels.data(), im.width * 4);
-            SDL_SetTextureBlendMode(up->texture, SDL_BLENDMODE_BLEND);
+            // Premultiplied where the renderer can blend it, so filtering does not pull in the
+            // colour of transparent texels; else straight alpha.
+            SDL_BlendMode premultiplied = SDL_ComposeCustomBlendMode(
+                SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+            up->premultiplied = SDL_SetTextureBlendMode(up->texture, premultiplied) == 0;
+            if (up->premultiplied) {
+                std::vector<uint8_t> px(im.pixels);
+                for (size_t i = 0; i + 3 < px.size(); i += 4) {
+                    unsigned a = px[i + 3];
+                    for (int k = 0; k < 3; ++k) px[i + k] = uint8_t((px[i + k] * a + 127) / 255);
+                }
+                SDL_UpdateTexture(up->texture, nullptr, px.data(), im.width * 4);
+            } else {
+                SDL_SetTextureBlendMode(up->texture, SDL_BLENDMODE_BLEND);
+                SDL_UpdateTexture(up->texture, nullptr, im.pixels.data(), im.width * 4);
+            }
             SDL_SetTextureScaleMode(up->texture, t->params.linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
         }
         slot = std::move(up);
     }
-    return slot->texture;
+    return slot->texture ? slot.get() : nullptr;
 }
 
 void SdlWindow::render(const DrawList& list, Color4 background) {
@@ -187,14 +203,19 @@ void SdlWindow::render(const DrawList& list, Color4 background) {
     };
     for (const Quad& q : list.quads()) {
         if (q.color.a == 0) continue;
-        SDL_Texture* tex = q.texture ? textureFor(q.texture) : nullptr;
-        if (q.texture && !tex) continue;
+        Uploaded* up = q.texture ? textureFor(q.texture) : nullptr;
+        if (q.texture && !up) continue;
+        SDL_Texture* tex = up ? up->texture : nullptr;
         if (tex != batch) {
             flush();
             batch = tex;
         }
         SDL_Color col{q.color.r, q.color.g, q.color.b, q.color.a};
-        if (!tex || !q.texture->params.repeat) {
+        if (up && up->premultiplied) {
+            auto pm = [&](uint8_t v) { return uint8_t((v * q.color.a + 127) / 255); };
+            col = {pm(q.color.r), pm(q.color.g), pm(q.color.b), q.color.a};
+        }
+        if (true) {
             addQuad(q.corner, q.uv, col);
             continue;
         }

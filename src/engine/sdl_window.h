@@ -58,7 +58,7 @@ public:
 private:
     SdlWindow() = default;
     struct Uploaded;
-    SDL_Texture* textureFor(const TexturePtr& t);
+    Uploaded* textureFor(const TexturePtr& t);
     void pruneTextures();
 
     SDL_Window* window_ = nullptr;
