@@ -68,8 +68,44 @@ void BM_Frame(benchmark::State& state) {
                                                        benchmark::Counter::kInvert);
 }
 
+// A realistic scene: ten layers of thirty sprites each (nested groups, mixed actions, bound touch).
+void BM_Scene300(benchmark::State& state) {
+    Context ctx;
+    ctx.log.setEcho(false);
+    auto scene = Node::make<Scene>();
+    auto tex = ctx.textures().add("bench/card.png", Image(64, 48, {90, 160, 220, 255}));
+    for (int l = 0; l < 10; ++l) {
+        auto layer = Node::make<Layer>();
+        scene->addChild(layer, l);
+        for (int i = 0; i < 30; ++i) {
+            auto s = Node::make<Sprite>();
+            s->setTexture(tex);
+            s->setPosition(30.0 * i + 15, 50.0 * l + 20);
+            layer->addChild(s, i % 3 - 1);
+            if (i % 4 == 0) s->bindTouch();
+            std::vector<ActionPtr> steps;
+            steps.push_back(std::make_unique<MoveBy>(0.5 + 0.01 * i, Vec2{20, 0}));
+            steps.push_back(std::make_unique<RotateBy>(0.3, 15));
+            steps.push_back(std::make_unique<FadeTo>(0.2, 200));
+            steps.push_back(std::make_unique<MoveBy>(0.5 + 0.01 * i, Vec2{-20, 0}));
+            steps.push_back(std::make_unique<FadeTo>(0.2, 255));
+            s->runAction(Repeat(std::make_unique<Sequence>(std::move(steps)), 0));
+        }
+    }
+    ctx.director().runWithScene(scene);
+    ctx.director().step();
+    DrawList list;
+    for (auto _ : state) {
+        ctx.director().step();
+        list.clear();
+        ctx.director().render(list);
+        benchmark::DoNotOptimize(list.size());
+    }
+}
+
 }  // namespace
 
+BENCHMARK(BM_Scene300)->Iterations(600)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Actions)->Arg(1000)->Arg(5000)->Arg(20000)->Iterations(600)->Repetitions(5)
     ->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Frame)->Arg(1000)->Arg(5000)->Arg(20000)->Iterations(600)->Repetitions(5)

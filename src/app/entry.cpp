@@ -83,7 +83,9 @@ int runEntry(host::App& app, const EntryOptions& options) {
     } catch (const engine::ScriptError& e) {
         trackback(app, e.message(), e.trace());
     } catch (const std::exception& e) {
-        trackback(app, e.what(), engine::currentStackTrace());
+        trackback(app, std::string(e.what()), engine::currentStackTrace());
+    } catch (...) {
+        trackback(app, std::string("unknown error"), engine::currentStackTrace());
     }
     return 1;
 }

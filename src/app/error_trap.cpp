@@ -90,7 +90,7 @@ void trackback(host::App& app, const std::string& text, const std::string& trace
     }
 }
 
-void trackback(host::App& app, const engine::Value& error, const std::string& trace) {
+void trackbackValue(host::App& app, const engine::Value& error, const std::string& trace) {
     std::string text;
     try {
         text = error.toString();

@@ -26,7 +26,7 @@ std::string sceneTag(host::App& app);
 // The trap: the error as text and the trace of the place that raised it (taken here when empty).
 void trackback(host::App& app, const std::string& text, const std::string& trace);
 // An error value of any kind, turned into text as the script runtime prints it.
-void trackback(host::App& app, const engine::Value& error, const std::string& trace);
+void trackbackValue(host::App& app, const engine::Value& error, const std::string& trace);
 
 // Makes the trap the engine's errorTrap for this app: every callback boundary reports to it.
 void installErrorTrap(host::App& app);

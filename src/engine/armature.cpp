@@ -415,7 +415,7 @@ void Armature::prune() const {
     std::vector<std::shared_ptr<Bone>> gone;
     for (auto& [name, b] : bones_)
         if (b->parent() != this) gone.push_back(b);
-    for (auto& b : gone) const_cast<Armature*>(this)->detach(b, false);
+    for (auto& b : gone) detach(b, false);
 }
 
 void Armature::detach(const std::shared_ptr<Bone>& bone, bool recursive) const {

@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -144,7 +145,7 @@ private:
     friend class Armature;
     void advance(double dt);
     void deliverEvents();
-    void applyPose(bool arrive);
+    void applyPose();
     void start(const MovementData& m, int durationTo, int loop);
 
     struct Event {

@@ -3,6 +3,7 @@
 #include <tinyxml2.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <set>
 
@@ -40,6 +41,8 @@ namespace {
 
 using tinyxml2::XMLElement;
 
+constexpr int kMaxFrames = 1 << 30;  // longest movement, in frames
+
 struct Reader {
     const std::string& source;
 
@@ -62,9 +65,10 @@ struct Reader {
             fail(std::string("<") + e.Name() + "> " + name + "=\"" + v + "\" is not a number");
         return d;
     }
+    // Rounded and held within +-kMaxFrames, so sums of a few stay inside int.
     std::optional<int> integer(const XMLElement& e, const char* name) const {
         if (!e.Attribute(name)) return std::nullopt;
-        return int(std::lround(number(e, name, 0)));
+        return int(std::lround(std::clamp(number(e, name, 0), -double(kMaxFrames), double(kMaxFrames))));
     }
     bool flag(const XMLElement& e, const char* name, bool fallback) const {
         const char* v = e.Attribute(name);
@@ -145,6 +149,8 @@ MovementData readMovement(const Reader& r, const XMLElement& m) {
         for (const XMLElement* f = b->FirstChildElement("f"); f; f = f->NextSiblingElement("f")) {
             FrameData fd;
             readFrame(r, *f, fd);
+            if (fd.duration > kMaxFrames - start)
+                r.fail("movement '" + mov.name + "' is longer than " + std::to_string(kMaxFrames) + " frames");
             fd.start = start;
             start += fd.duration;
             t.frames.push_back(fd);

@@ -86,19 +86,29 @@ int SdlAudio::playEffect(const std::string& path, bool loop) {
     if (!c) return 0;
     int channel = Mix_PlayChannel(-1, c->chunk, loop ? -1 : 0);
     if (channel < 0 || channel >= int(channelHandle_.size())) return 0;
+    Mix_Volume(channel, muted_ ? 0 : int(effectsVolume_ * MIX_MAX_VOLUME + 0.5));
     int h = nextHandle_++;
     channelHandle_[size_t(channel)] = h;
     return h;
 }
 
+int SdlAudio::channelOf(int handle) const {
+    if (!open_ || handle <= 0) return -1;
+    for (size_t ch = 0; ch < channelHandle_.size(); ++ch)
+        if (channelHandle_[ch] == handle) return int(ch);
+    return -1;
+}
+
 void SdlAudio::stopEffect(int handle) {
-    if (!open_ || handle <= 0) return;
-    for (size_t ch = 0; ch < channelHandle_.size(); ++ch) {
-        if (channelHandle_[ch] == handle) {
-            Mix_HaltChannel(int(ch));
-            channelHandle_[ch] = 0;
-        }
-    }
+    int ch = channelOf(handle);
+    if (ch < 0) return;
+    Mix_HaltChannel(ch);
+    channelHandle_[size_t(ch)] = 0;
+}
+
+bool SdlAudio::isPlaying(int handle) const {
+    int ch = channelOf(handle);
+    return ch >= 0 && Mix_Playing(ch) != 0;
 }
 
 void SdlAudio::stopAllEffects() {
@@ -122,6 +132,8 @@ void SdlAudio::playMusic(const std::string& path, bool loop) {
         log_.warn("music could not be decoded: " + path + " (" + Mix_GetError() + ")");
         return;
     }
+    musicPaused_ = false;
+    Mix_VolumeMusic(muted_ ? 0 : int(musicVolume_ * MIX_MAX_VOLUME + 0.5));
     if (Mix_PlayMusic(m->music, loop ? -1 : 1) != 0) {
         log_.warn("music could not be played: " + path + " (" + Mix_GetError() + ")");
         return;
@@ -131,6 +143,7 @@ void SdlAudio::playMusic(const std::string& path, bool loop) {
 
 void SdlAudio::stopMusic(bool release) {
     musicPath_.clear();
+    musicPaused_ = false;
     if (!open_) return;
     Mix_HaltMusic();
     if (release) music_.reset();
@@ -141,11 +154,38 @@ bool SdlAudio::isMusicPlaying() const {
     return !open_ || Mix_PlayingMusic() != 0;
 }
 
+void SdlAudio::pauseMusic() {
+    if (musicPath_.empty()) return;
+    musicPaused_ = true;
+    if (open_) Mix_PauseMusic();
+}
+
+void SdlAudio::resumeMusic() {
+    musicPaused_ = false;
+    if (open_) Mix_ResumeMusic();
+}
+
+bool SdlAudio::isMusicPaused() const { return isMusicPlaying() && musicPaused_; }
+
+void SdlAudio::applyVolumes() {
+    if (!open_) return;
+    Mix_Volume(-1, muted_ ? 0 : int(effectsVolume_ * MIX_MAX_VOLUME + 0.5));
+    Mix_VolumeMusic(muted_ ? 0 : int(musicVolume_ * MIX_MAX_VOLUME + 0.5));
+}
+
+void SdlAudio::setMusicVolume(double volume) {
+    musicVolume_ = volume01(volume);
+    applyVolumes();
+}
+
+void SdlAudio::setEffectsVolume(double volume) {
+    effectsVolume_ = volume01(volume);
+    applyVolumes();
+}
+
 void SdlAudio::setMuted(bool muted) {
     muted_ = muted;
-    if (!open_) return;
-    Mix_Volume(-1, muted ? 0 : MIX_MAX_VOLUME);
-    Mix_VolumeMusic(muted ? 0 : MIX_MAX_VOLUME);
+    applyVolumes();
 }
 
 std::optional<double> SdlAudio::duration(const std::string& path) {

@@ -26,9 +26,17 @@ public:
     int playEffect(const std::string& path, bool loop = false) override;
     void stopEffect(int handle) override;
     void stopAllEffects() override;
+    bool isPlaying(int handle) const override;
     void playMusic(const std::string& path, bool loop = true) override;
     void stopMusic(bool release = false) override;
+    void pauseMusic() override;
+    void resumeMusic() override;
     bool isMusicPlaying() const override;
+    bool isMusicPaused() const override;
+    void setMusicVolume(double volume) override;
+    void setEffectsVolume(double volume) override;
+    double musicVolume() const override { return musicVolume_; }
+    double effectsVolume() const override { return effectsVolume_; }
     void setMuted(bool muted) override;
     std::optional<double> duration(const std::string& path) override;
 
@@ -36,12 +44,16 @@ private:
     struct Chunk;
     struct Music;
     Chunk* chunk(const std::string& path);
+    int channelOf(int handle) const;  // -1 when the handle is not on a channel any more
+    void applyVolumes();
 
     FileSystem& files_;
     Log& log_;
     bool audioStarted_ = false;
     bool open_ = false;
     bool muted_ = false;
+    bool musicPaused_ = false;
+    double musicVolume_ = 1, effectsVolume_ = 1;
     int frequency_ = 0, channels_ = 0, bytesPerSample_ = 0;
     std::map<std::string, std::unique_ptr<Chunk>> chunks_;
     std::unique_ptr<Music> music_;

@@ -215,7 +215,7 @@ void SdlWindow::render(const DrawList& list, Color4 background) {
             auto pm = [&](uint8_t v) { return uint8_t((v * q.color.a + 127) / 255); };
             col = {pm(q.color.r), pm(q.color.g), pm(q.color.b), q.color.a};
         }
-        if (true) {
+        if (!tex || !q.texture->params.repeat) {
             addQuad(q.corner, q.uv, col);
             continue;
         }

@@ -19,7 +19,7 @@ int wrapIndex(int i, int n, bool repeat) {
     return std::clamp(i, 0, n - 1);
 }
 
-Rgba texel(const Image& im, int x, int y) {
+inline __attribute__((always_inline)) Rgba texel(const Image& im, int x, int y) {
     const uint8_t* p = &im.pixels[(size_t(y) * size_t(im.width) + size_t(x)) * 4];
     float a = p[3] * (1.0f / 255.0f);
     float k = a * (1.0f / 255.0f);
@@ -60,6 +60,13 @@ uint8_t toByte(float v) { return uint8_t(std::clamp(v * 255.0f + 0.5f, 0.0f, 255
 // Source (premultiplied) over destination (straight), result straight.
 void blend(uint8_t* d, const Rgba& s) {
     if (s.a <= 0) return;
+    if (d[3] == 255) {  // opaque below: no division
+        float k = 1.0f - s.a;
+        d[0] = toByte(s.r + d[0] * (1.0f / 255.0f) * k);
+        d[1] = toByte(s.g + d[1] * (1.0f / 255.0f) * k);
+        d[2] = toByte(s.b + d[2] * (1.0f / 255.0f) * k);
+        return;
+    }
     float da = d[3] * (1.0f / 255.0f);
     float keep = da * (1.0f - s.a);
     float oa = s.a + keep;
@@ -166,10 +173,24 @@ void SoftRenderer::drawTriangle(Vertex a, Vertex b, Vertex c, const Paint& paint
     bool own0 = ownsEdge(b.x, b.y, c.x, c.y), own1 = ownsEdge(c.x, c.y, a.x, a.y),
          own2 = ownsEdge(a.x, a.y, b.x, b.y);
     double inv = 1.0 / area;
+    const Vertex* ev[3][2] = {{&b, &c}, {&c, &a}, {&a, &b}};
     for (int y = y0; y < y1; ++y) {
         double py = y + 0.5;
-        uint8_t* row = &image_.pixels[(size_t(y) * size_t(image_.width) + size_t(x0)) * 4];
-        for (int x = x0; x < x1; ++x, row += 4) {
+        // Narrow the row to where every edge is non-negative (a pixel of slack each side; the
+        // exact test below decides).
+        double lo = x0, hi = x1;
+        for (auto& e : ev) {
+            double ax = e[0]->x, ay = e[0]->y, bx = e[1]->x, by = e[1]->y;
+            double slope = -(by - ay);             // change of the edge value per pixel in x
+            double w0 = edge(ax, ay, bx, by, x0 + 0.5, py);
+            if (slope > 0) lo = std::max(lo, x0 + 0.5 - w0 / slope - 1);
+            else if (slope < 0) hi = std::min(hi, x0 + 0.5 - w0 / slope + 1);
+            else if (w0 < 0) lo = hi;
+        }
+        int xs = int(std::clamp(std::floor(lo), double(x0), double(x1)));
+        int xe = int(std::clamp(std::ceil(hi), double(x0), double(x1)));
+        uint8_t* row = &image_.pixels[(size_t(y) * size_t(image_.width) + size_t(xs)) * 4];
+        for (int x = xs; x < xe; ++x, row += 4) {
             double px = x + 0.5;
             double w0 = edgeCanon(b.x, b.y, c.x, c.y, px, py);
             if (w0 < 0) continue;

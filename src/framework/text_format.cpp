@@ -88,14 +88,14 @@ std::string formatArgs(std::string_view format, const std::vector<FormatArg>& ar
             continue;
         }
         // %[flags][width][.precision][length]conversion
-        std::string spec = "%";
+        std::string piece = "%";
         size_t j = i + 1;
         while (j < format.size() && std::string_view("-+ #0").find(format[j]) != std::string_view::npos)
-            spec += format[j++];
-        while (j < format.size() && std::isdigit(static_cast<unsigned char>(format[j]))) spec += format[j++];
+            piece += format[j++];
+        while (j < format.size() && std::isdigit(static_cast<unsigned char>(format[j]))) piece += format[j++];
         if (j < format.size() && format[j] == '.') {
-            spec += format[j++];
-            while (j < format.size() && std::isdigit(static_cast<unsigned char>(format[j]))) spec += format[j++];
+            piece += format[j++];
+            while (j < format.size() && std::isdigit(static_cast<unsigned char>(format[j]))) piece += format[j++];
         }
         while (j < format.size() && std::string_view("hlLjzt").find(format[j]) != std::string_view::npos)
             ++j;  // length modifiers mean nothing here
@@ -113,22 +113,22 @@ std::string formatArgs(std::string_view format, const std::vector<FormatArg>& ar
                     if (!std::isfinite(*d) || std::fabs(*d) >= 9.2e18)
                         badArgument(argNo, "number has no integer representation");
                     long long v = static_cast<long long>(*d);  // truncates
-                    spec += conv;
+                    piece += conv;
                     if (conv == 'c') out += static_cast<char>(v);
-                    else if (conv == 'd' || conv == 'i') out += fmt::sprintf(spec, v);
-                    else out += fmt::sprintf(spec, static_cast<unsigned long long>(v));
+                    else if (conv == 'd' || conv == 'i') out += fmt::sprintf(piece, v);
+                    else out += fmt::sprintf(piece, static_cast<unsigned long long>(v));
                     break;
                 }
                 case 'e': case 'E': case 'f': case 'F': case 'g': case 'G': case 'a': case 'A': {
                     auto d = toNumber(arg);
                     if (!d) badArgument(argNo, std::string("number expected, got ") + typeName(arg));
-                    spec += conv;
-                    out += fmt::sprintf(spec, *d);
+                    piece += conv;
+                    out += fmt::sprintf(piece, *d);
                     break;
                 }
                 case 's':
-                    spec += conv;
-                    out += fmt::sprintf(spec, toText(arg));
+                    piece += conv;
+                    out += fmt::sprintf(piece, toText(arg));
                     break;
                 case 'q':
                     out += quoted(toText(arg));
@@ -137,7 +137,7 @@ std::string formatArgs(std::string_view format, const std::vector<FormatArg>& ar
                     engine::raise(std::string("invalid option '%") + conv + "' to 'format'");
             }
         } catch (const fmt::format_error& e) {
-            engine::raise(std::string("invalid conversion '") + spec + "' to 'format' (" + e.what() + ")");
+            engine::raise(std::string("invalid conversion '") + piece + "' to 'format' (" + e.what() + ")");
         }
     }
     return out;

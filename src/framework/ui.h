@@ -32,14 +32,14 @@ constexpr engine::Color3 COLOR3_MAGENTA{255, 0, 255};
 constexpr engine::Color3 COLOR3_GRAY{166, 166, 166};
 
 struct LabelParams {
-    std::string text;
+    std::string text{};
     LabelMode mode = UI_LABEL_MODE_TTF;  // both modes draw TrueType text here
-    std::string font;                    // "": the text service's default font
+    std::string font{};                  // "": the text service's default font
     int size = 24;
     engine::Color3 color = COLOR3_WHITE;
     engine::HAlign align = UI_LABEL_ALIGN_CENTER;
     engine::VAlign valign = UI_LABEL_VALIGN_CENTER;
-    engine::Size dimensions;  // 0 x 0: fit the text
+    engine::Size dimensions{};  // 0 x 0: fit the text
 };
 
 // A pressable sprite: shrinks while held, calls back on a release inside its box.
@@ -62,18 +62,18 @@ private:
 };
 
 struct PressButtonParams {
-    std::string image;  // file or "#frame"; a script error when missing
-    std::function<void()> onClick;
+    std::string image{};  // file or "#frame"; a script error when missing
+    std::function<void()> onClick{};
     double pressScale = 0.9;
 };
 
 struct NodeMaskParams {
-    engine::Size contentSize;  // 0 x 0: the screen
+    engine::Size contentSize{};  // 0 x 0: the screen
     engine::Color3 color = COLOR3_BLACK;
 };
 
 struct RippleParams {
-    std::string image;
+    std::string image{};
     double seconds = 1;      // one ripple
     double fromScale = 0.5;  // each ripple starts here, opaque...
     double toScale = 1;      // ...and grows to here while fading out

@@ -4,6 +4,7 @@
 
 #include "engine/director.h"
 #include "engine/error.h"
+#include "framework/framework.h"
 
 namespace host {
 
@@ -25,6 +26,8 @@ App::App(Settings s, const PackRegistry& packs)
             engine.log.release("[crash report] " + text);
         };
     }
+    auto& fw = qx::fw();
+    fw.platform = settings.platform;
     pack = packs.build(settings.pack);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/image_io.h"
 #include "engine/scene.h"
 #include "engine/soft_renderer.h"
+#include "framework/framework.h"
 
 namespace testing_support {
 
@@ -32,6 +33,7 @@ Harness::Harness(host::PackRegistry packs, host::Settings settings) : packs_(std
     // Tests read the repository's own files first, then the generated asset tree of the build.
     app_->engine.files().setRoot(TAPLING_SOURCE_DIR);
 #endif
+    qx::fw().store.open((std::filesystem::path(dataDir_) / "store.sqlite").string());
 }
 
 Harness::~Harness() {

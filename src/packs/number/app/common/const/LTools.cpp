@@ -1,0 +1,306 @@
+#include "packs/number/app/common/const/LTools.h"
+
+#include <cmath>
+
+#include "engine/actions.h"
+#include "engine/context.h"
+#include "engine/error.h"
+#include "engine/particles.h"
+#include "engine/sprite.h"
+#include "engine/sprite_frame_cache.h"
+#include "engine/texture_cache.h"
+#include "framework/display.h"
+#include "framework/random.h"
+#include "host/app.h"
+#include "packs/number/app/common/const/LFactory.h"
+#include "packs/number/app/common/const/LInit.h"
+#include "packs/number/com/sound.h"
+
+namespace number {
+
+// ---- ConfigTable ----
+
+ConfigTable::ConfigTable(std::initializer_list<Entry> entries) {
+    for (auto& e : entries) set(e.first, e.second);
+}
+
+void ConfigTable::set(const std::string& key, engine::Value value) {
+    for (auto& e : entries_) {
+        if (e.first == key) {
+            e.second = std::move(value);
+            return;
+        }
+    }
+    entries_.emplace_back(key, std::move(value));
+}
+
+const engine::Value& ConfigTable::get(const std::string& key) const {
+    static const engine::Value nil;
+    for (auto& e : entries_)
+        if (e.first == key) return e.second;
+    return nil;
+}
+
+bool ConfigTable::has(const std::string& key) const {
+    for (auto& e : entries_)
+        if (e.first == key) return true;
+    return false;
+}
+
+std::vector<std::string> ConfigTable::keys() const {
+    std::vector<std::string> out;
+    for (auto& e : entries_) out.push_back(e.first);
+    return out;
+}
+
+std::optional<std::string> ConfigTable::getKey(const engine::Value& value) const {
+    if (!extended_) engine::raise("getKey: the table has not been through configTableEx");
+    for (auto& e : entries_)
+        if (!e.second.isFunction() && e.second == value) return e.first;
+    return std::nullopt;
+}
+
+ConfigTable ConfigTable::copy() const {
+    if (!extended_) engine::raise("copy: the table has not been through configTableEx");
+    ConfigTable out;
+    for (auto& e : entries_)
+        if (!e.second.isFunction()) out.entries_.push_back(e);
+    return out;
+}
+
+void configTableExImpl(ConfigTable& table) {
+    // Callable entries stand in the map as they would in a script table; the methods answer for them.
+    table.set("getKey", engine::Value(engine::ValueFn([] {})));
+    table.set("copy", engine::Value(engine::ValueFn([] {})));
+    table.extended_ = true;
+}
+
+// ---- CommonButton ----
+
+CommonButton::CommonButton(const CommonButtonParams& params, bool requireImage)
+    : qx::SpriteClass(engine::Value{}), button_(params), scale_(params.scale) {
+    if (requireImage) {
+        if (!loadPicture(params.img)) engine::raise("loadCommonButton: image not found: " + params.img);
+    } else if (!loadPicture(params.img)) {
+        setContentSize({80, 80});
+    }
+    setProperty("imgName", params.img);
+    setScale(scale_);
+    // The press itself claims and swallows every touch, so a button-style press (pnSubmit) is
+    // bound as a plain touch: the engine's pnSubmit would skip the press (shrink and click).
+    setProperty("pnSubmit", params.pnSubmit);
+    bindTouch(engine::TouchOptions{});
+}
+
+engine::TouchClaim CommonButton::onTouchBegan(double, double) {
+    stopAllActions();
+    if (button_.beginTouch) button_.beginTouch();
+    setScale(0.6 * scale_);
+    sound::playEffect_common_click();
+    return qx::SIGN_TOUCH_BEGAN_SWALLOWS;
+}
+
+void CommonButton::onTouchMoved(double, double) {}
+
+void CommonButton::onTouchEnded(double, double) {
+    if (button_.endTouchBegin) button_.endTouchBegin();
+    auto endTouch = button_.endTouch;
+    using engine::Value;
+    using engine::ValueList;
+    line({Value(ValueList{"easing", "out", Value(ValueList{"scaleTo", 0.2, scale_}), 1}),
+          Value(ValueList{"fn", Value(engine::ValueFn([endTouch] {
+                              if (endTouch) endTouch();
+                          }))})});
+}
+
+namespace LTools {
+
+namespace {
+
+double lift() { return globals().consts.L_Y_FACTOR_CORE; }
+
+double cross(engine::Vec2 o, engine::Vec2 a, engine::Vec2 b) {
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
+
+bool onSegment(engine::Vec2 a, engine::Vec2 b, engine::Vec2 p) {
+    return std::min(a.x, b.x) <= p.x && p.x <= std::max(a.x, b.x) && std::min(a.y, b.y) <= p.y &&
+           p.y <= std::max(a.y, b.y);
+}
+
+// Whether two closed segments share a point.
+bool segmentsMeet(engine::Vec2 p1, engine::Vec2 p2, engine::Vec2 q1, engine::Vec2 q2) {
+    double d1 = cross(q1, q2, p1), d2 = cross(q1, q2, p2);
+    double d3 = cross(p1, p2, q1), d4 = cross(p1, p2, q2);
+    if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0))) return true;
+    if (d1 == 0 && onSegment(q1, q2, p1)) return true;
+    if (d2 == 0 && onSegment(q1, q2, p2)) return true;
+    if (d3 == 0 && onSegment(p1, p2, q1)) return true;
+    if (d4 == 0 && onSegment(p1, p2, q2)) return true;
+    return false;
+}
+
+engine::Value step(engine::ValueList entries) { return engine::Value(std::move(entries)); }
+engine::Value fnStep(std::function<void()> fn) { return step({"fn", engine::Value(engine::ValueFn(std::move(fn)))}); }
+
+}  // namespace
+
+std::shared_ptr<engine::Scene> enterSceneWithLoading(const std::string& moduleName, const engine::Value& args,
+                                                     const engine::Value& transitionType, const engine::Value& time,
+                                                     const engine::Value& more) {
+    auto& app = host::app();
+    auto target = app.game.wrapScene(moduleName, args);
+    engine::ValueMap params{{"scene", engine::Value(target)}};
+    if (!transitionType.isNil()) params["transitionType"] = transitionType;
+    if (!time.isNil()) params["time"] = time;
+    if (!more.isNil()) params["more"] = more;
+    auto loading = requireModule("app.common.scene.LoadingScene").createAs<engine::Scene>(engine::Value(params));
+    if (!loading) engine::raise("app.common.scene.LoadingScene is not a scene");
+    qx::D::replaceScene(loading);
+    return target;
+}
+
+engine::Vec2 CP(double x, double y) { return {x, y + lift()}; }
+engine::Vec2 CP(engine::Vec2 point) { return CP(point.x, point.y); }
+engine::Vec2 CP_2(double x, double y) { return {x, y + lift() / 2}; }
+engine::Vec2 CP_2(engine::Vec2 point) { return CP_2(point.x, point.y); }
+
+void configTableEx(ConfigTable& table) { configTableExImpl(table); }
+
+std::vector<std::string> getImgsByNums(const std::string& pathbase, const std::vector<int>& nums,
+                                       const std::string& suffix) {
+    std::vector<std::string> out;
+    out.reserve(nums.size());
+    for (int n : nums) out.push_back(pathbase + std::to_string(n) + suffix);
+    return out;
+}
+
+std::vector<bool> getProbabilityTabs(int total) {
+    std::vector<bool> out;
+    for (int i = 0; i < total; ++i) out.push_back(qx::RD::boolean());
+    return out;
+}
+
+int assertCircleDistance(engine::Vec2 a, engine::Vec2 b, double radiusA, double radiusB) {
+    double d = qx::PT::distance(a, b);
+    double s = radiusA + radiusB;
+    if (d > s) return CIRCLE_APART;
+    if (d == s) return CIRCLE_TOUCHING;
+    return CIRCLE_OVERLAPPING;
+}
+
+double getLineToPoint(double a, double b, double c, double x, double y) {
+    if (a == 0 && b == 0) engine::raise("getLineToPoint: a and b are both 0, that is no line");
+    return std::abs(a * x + b * y + c) / std::sqrt(a * a + b * b);
+}
+
+bool isPointInArea(const std::vector<engine::Vec2>& borderPoints, engine::Vec2 fixedPoint, engine::Vec2 touchPoint) {
+    for (size_t i = 0; i + 1 < borderPoints.size(); ++i)
+        if (segmentsMeet(fixedPoint, touchPoint, borderPoints[i], borderPoints[i + 1])) return false;
+    return true;
+}
+
+double getMoveTime(engine::Vec2 posStart, engine::Vec2 posEnd, double speed) {
+    if (speed == 0) engine::raise("getMoveTime: the speed is 0");
+    return qx::PT::distance(posStart, posEnd) / speed;
+}
+
+std::optional<int> getRelativeDoirectionNodes(engine::Vec2 src, engine::Vec2 dst, std::optional<double> lenth) {
+    double dx = dst.x - src.x;
+    double dy = dst.y - src.y;
+    if (dx != 0) {
+        if (lenth && std::abs(dy) > *lenth) return dy > 0 ? DIRECTION_UP : DIRECTION_DOWN;
+        return dx < 0 ? DIRECTION_LEFT : DIRECTION_RIGHT;
+    }
+    if (dy < 0) return DIRECTION_DOWN;
+    if (dy > 0) return DIRECTION_UP;
+    return std::nullopt;
+}
+
+std::optional<int> getRelativeDoirectionNodes(const engine::Node& src, const engine::Node& dst,
+                                              std::optional<double> lenth) {
+    return getRelativeDoirectionNodes(src.point(), dst.point(), lenth);
+}
+
+void fnForIsAddAd(bool show, const std::string& adtype) {
+    auto& g = globals();
+    auto& nv = host::app().nv;
+    if (show) {
+        if (!g.isAd) nv.addAd(adtype);
+    } else {
+        nv.removeAd();
+    }
+    g.isAd = show;
+}
+
+bool isAd() { return globals().isAd; }
+
+void aroundParticle(engine::Vec2 centerPos, engine::Node& parentNode, double width, double height, double time,
+                    int count, int z, int flag, const std::string& pathPrefix, std::function<void()> callback) {
+    std::weak_ptr<engine::Node> weakParent = parentNode.weak();
+    for (int i = 1; i <= count; ++i) {
+        auto launch = [=] {
+            auto parent = weakParent.lock();
+            if (!parent) return;
+            int d = (i % 2 == 1) ? flag : -flag;
+            engine::Vec2 at{centerPos.x - d * width / 2, centerPos.y - height / 2 + height * (i - 1) / count};
+            double legWidth = i == count ? width / 2 : width;
+            double legTime = i == count ? time / 2 : time;
+            auto moves = [&] {
+                return engine::ValueList{
+                    "union",
+                    step({"easing", i == 1 ? "out" : "inout", step({"moveBy", legTime, engine::Vec2{d * legWidth, 0}}),
+                          1.8}),
+                    step({"moveBy", legTime, engine::Vec2{0, height / count}})};
+            };
+            if (auto particle = engine::ParticleSystem::create(pathPrefix + ".plist")) {
+                particle->setAutoRemoveOnFinish(true);
+                particle->setPosition(at);
+                parent->addChild(particle, d * z);
+                particle->one(step(moves()));
+            }
+            if (auto star = engine::Sprite::tryCreate(kFallStarImage)) {
+                star->setPosition(at);
+                star->setScale(0);
+                parent->addChild(star, d * z);
+                auto first = moves();
+                first.push_back(step({"scaleTo", 0.1, 0.5}));
+                star->line({step(first), step({"scaleTo", 0.2, 0}), step({"remove"})});
+            }
+        };
+        parentNode.line({step({"delay", (i - 1) * time}), fnStep(launch)});
+    }
+    if (callback) parentNode.line({step({"delay", count * time}), fnStep(callback)});
+}
+
+std::shared_ptr<const engine::Action> edgeParallelogramMove(engine::Rect rect, double time) {
+    double x = rect.origin.x, y = rect.origin.y, w = rect.size.width, h = rect.size.height;
+    double perUnit = (w + h) > 0 ? time / (2 * (w + h)) : 0;
+    struct Leg {
+        engine::Vec2 from, to;
+        double length;
+    };
+    const Leg legs[] = {{{x, y}, {x, y + h}, h},
+                        {{x, y + h}, {x + w, y + h}, w},
+                        {{x + w, y + h}, {x + w, y}, h},
+                        {{x + w, y}, {x, y}, w}};
+    std::vector<engine::ActionPtr> steps;
+    for (auto& leg : legs) {
+        steps.push_back(std::make_unique<engine::MoveTo>(0, leg.from));
+        steps.push_back(std::make_unique<engine::MoveTo>(std::abs(leg.length) * perUnit, leg.to));
+    }
+    return std::make_shared<engine::Sequence>(std::move(steps));
+}
+
+std::shared_ptr<CommonButton> loadCommonButton(const CommonButtonParams& params) {
+    return std::make_shared<CommonButton>(params, true);
+}
+
+void removeRes() {
+    auto& ctx = host::app().engine;
+    ctx.textures().removeAll();
+    ctx.frames().removeUnused();
+}
+
+}  // namespace LTools
+}  // namespace number

@@ -1,0 +1,65 @@
+#include "packs/number/app/common/node/AnimalArmatureBase.h"
+
+#include "engine/armature_data.h"
+#include "engine/context.h"
+
+namespace number {
+
+AnimalArmatureBase::AnimalArmatureBase(const Params& params)
+    : _file(params.file), _armatureName(params.armatureName), _animName(params.animName) {
+    auto& dragon = LDragonBone();
+    if (!_file.empty() &&
+        !engine::Context::current().service<engine::ArmatureDataManager>().isRegistered(_file + ".xml"))
+        dragon.addFile(_file);
+
+    // The armature lives under this node, but may be held elsewhere: the forwarding checks we are alive.
+    PlayOptions options;
+    options.movementHandler = [self = this, alive = std::weak_ptr<bool>(alive_)](int type, const std::string& id) {
+        if (alive.lock()) self->movementHandler(type, id);
+    };
+    _armature = dragon.createArmature(_armatureName, options);
+    _armature->setFlipListener([self = this, alive = std::weak_ptr<bool>(alive_)] {
+        if (alive.lock() && self->_armature) self->fitToArmature();
+    });
+    addChild(_armature);
+    if (_animName) _armature->play(*_animName);
+    fitToArmature();
+    bindTouch();
+}
+
+AnimalArmatureBase::~AnimalArmatureBase() = default;
+
+void AnimalArmatureBase::movementHandler(int, const std::string&) {}
+
+bool AnimalArmatureBase::getTouchBone(double x, double y) const {
+    engine::Vec2 p{x, y};
+    for (auto& [name, bone] : _armature->getBoneDic()) {
+        engine::Rect r;
+        if (!bone->isVisible() || bone->drawnOpacity() <= 0 || !bone->displayRect(r)) continue;
+        if (bone->displayWorldBox().contains(p)) return true;
+    }
+    return false;
+}
+
+AnimalArmatureBase& AnimalArmatureBase::play(const engine::Value& animName, std::optional<double> speed,
+                                             const PlayOptions& options) {
+    _armature->play(animName, speed, options);
+    return *this;
+}
+
+AnimalArmatureBase& AnimalArmatureBase::change(const shared::BoneArg& bone, const engine::Value& display,
+                                               bool isForce) {
+    _armature->change(bone, display, isForce);
+    return *this;
+}
+
+void AnimalArmatureBase::setFlipX(bool flip) { _armature->setFlipX(flip); }
+
+void AnimalArmatureBase::fitToArmature() {
+    engine::Size s = _armature->contentSize();
+    engine::Vec2 a = _armature->anchor();
+    setContentSize(s);
+    _armature->setPosition(a.x * s.width, a.y * s.height);
+}
+
+}  // namespace number

@@ -1,0 +1,37 @@
+#include "packs/number/app/goods/node/GoustBase.h"
+
+#include "engine/actions.h"
+#include "engine/error.h"
+
+namespace number::goods {
+
+GoustBase::GoustBase(GoustBaseParams params) : qx::SpriteClass(params.imgLine), images_(std::move(params)) {
+    setName("goust");
+}
+
+void GoustBase::loadLight() {
+    removeLight();
+    auto light = engine::Sprite::create(images_.imgLight);
+    light->setName("goustLight");
+    light->setPosition(cw() / 2, ch() / 2);
+    light->setOpacity(0);
+    std::vector<engine::ActionPtr> pulse;
+    pulse.push_back(std::make_unique<engine::FadeTo>(kGlowHalfCycle, 255));
+    pulse.push_back(std::make_unique<engine::FadeTo>(kGlowHalfCycle, 0));
+    addChild(light);
+    light->runAction(engine::Repeat(engine::sequence(std::move(pulse)), 0));
+    light_ = light;
+}
+
+void GoustBase::removeLight() {
+    if (!light_) return;
+    light_->remove();
+    light_.reset();
+}
+
+void GoustBase::fnForChangeImg() {
+    if (!loadPicture(images_.img)) engine::raise("GoustBase: missing image " + images_.img);
+    filled_ = true;
+}
+
+}  // namespace number::goods

@@ -1,0 +1,70 @@
+#include "packs/number/app/select/node/BuildingNode.h"
+
+#include "host/app.h"
+#include "packs/number/app/common/scene/ButtonLayer.h"
+#include "packs/number/app/select/config/SelectConfig.h"
+
+namespace number::select {
+
+namespace {
+std::string textOr(const engine::Value& params, const char* key, const char* fallback) {
+    const auto& v = params[key];
+    return v.isString() ? v.asString() : std::string(fallback);
+}
+
+engine::Value fnStep(std::function<void()> fn) { return engine::ValueList{"fn", engine::ValueFn(std::move(fn))}; }
+}  // namespace
+
+BuildingNode::BuildingNode(const engine::Value& params)
+    : qx::SpriteClass(params),
+      _img(textOr(params, "img", "node.png")),
+      _whiteImg(textOr(params, "whiteImg", "node.png")),
+      _sceneName(textOr(params, "sceneName", "select")) {}
+
+void BuildingNode::onRender() {
+    qx::SpriteClass::onRender();
+    show(_img);
+    bindTouch();
+}
+
+void BuildingNode::show(const std::string& image) {
+    display(image);
+    shown_ = image;
+}
+
+void BuildingNode::changeToWhiteSide() { show(_whiteImg); }
+void BuildingNode::changeToNullSide() { show(_img); }
+
+void BuildingNode::flash() {
+    auto weak = std::weak_ptr<Node>(weak_from_this());
+    auto white = [weak] { if (auto n = weak.lock()) static_cast<BuildingNode&>(*n).changeToWhiteSide(); };
+    auto plain = [weak] { if (auto n = weak.lock()) static_cast<BuildingNode&>(*n).changeToNullSide(); };
+    cycle({fnStep(white), engine::ValueList{"delay", kFlashStep}, fnStep(plain), engine::ValueList{"delay", kFlashStep}},
+          kFlashRounds);
+}
+
+BuildingOwner* BuildingNode::owner() const { return dynamic_cast<BuildingOwner*>(parent()); }
+
+void BuildingNode::enterScene() {
+    unbindTouch();
+    if (auto* o = owner()) o->allBuildWithNullSide();
+    auto weak = std::weak_ptr<Node>(weak_from_this());
+    line({fnStep([weak] { if (auto n = weak.lock()) static_cast<BuildingNode&>(*n).changeToWhiteSide(); }),
+          engine::ValueList{"delay", kEnterDelay},
+          fnStep([weak] { if (auto n = weak.lock()) buttonLayerOf(*n).releaseTex(); }),
+          fnStep([weak] {
+              if (auto n = weak.lock()) host::app().game.enterScene(static_cast<BuildingNode&>(*n)._sceneName);
+          })});
+}
+
+engine::TouchClaim BuildingNode::onTouchBegan(double, double) {
+    auto* o = owner();
+    if (o && o->takeBuildingTouch()) return qx::SIGN_TOUCH_BEGAN_SWALLOWS;
+    return engine::TouchClaim::Decline;
+}
+
+void BuildingNode::onTouchMoved(double, double) {}
+
+void BuildingNode::onTouchEnded(double, double) { enterScene(); }
+
+}  // namespace number::select

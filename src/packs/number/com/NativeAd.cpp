@@ -1,0 +1,95 @@
+#include "packs/number/com/NativeAd.h"
+
+#include <string>
+
+#include "framework/timers.h"
+#include "host/app.h"
+
+namespace number {
+
+NativeAdShared& nativeAdShared(host::App& app) { return app.state<NativeAdShared>(); }
+
+void AdPlayTimer::start(host::App& app) {
+    if (handle) return;
+    handle = qx::SC::open(
+        [this, &app] {
+            ++ticks;
+            app.engine.log.print("NativeAd: play timer " + std::to_string(ticks));
+            if (ticks >= kTimeThreshold) {
+                nativeAdShared(app).TIME_OVER = true;
+                stop(app);
+            }
+        },
+        1.0);
+}
+
+void AdPlayTimer::stop(host::App& app) {
+    if (!handle) return;
+    qx::SC::close(*handle);
+    handle.reset();
+    app.engine.log.print("NativeAd: play timer closed");
+}
+
+NativeAd& nativeAd(host::App& app) {
+    auto& ad = app.state<NativeAd>();
+    ad.app_ = &app;
+    return ad;
+}
+
+bool NativeAd::isOpen() const { return app_->globals.QX_CHANNEL_ID == "A023" && app_->settings.lang == "zh"; }
+
+void NativeAd::delayCall() {
+    if (!isOpen()) return;
+    timer.start(*app_);
+}
+
+void NativeAd::closeDelayCall() { timer.stop(*app_); }
+
+void NativeAd::isTimeToShow() {
+    auto& shared = nativeAdShared(*app_);
+    if (!shared.TIME_OVER) return;
+    shared.TIME_OVER = false;
+    app_->engine.log.print("NativeAd: ad for the play time");
+    showNativeAdImage();
+}
+
+void NativeAd::twiceSelectShowAd() {
+    if (!gameplay) {
+        ++selectCount;
+        app_->engine.log.print("NativeAd: return to the hub " + std::to_string(selectCount));
+        if (selectCount >= 2) {
+            app_->engine.log.print("NativeAd: ad for the second return");
+            showNativeAdImage();
+        }
+    }
+    gameplay = false;
+}
+
+void NativeAd::twiceZuZuWin() {
+    nativeAdShared(*app_).TIME_OVER = false;
+    ++winCount;
+    if (winCount >= 2) {
+        app_->engine.log.print("NativeAd: ad for the second reward");
+        showNativeAdImage();
+        // The reward goes back to the hub by itself; that return is not to count.
+        --selectCount;
+    }
+}
+
+void NativeAd::showAdAfterMv() {
+    if (!afterMv) return;
+    app_->engine.log.print("NativeAd: ad after the video");
+    showNativeAdImage();
+}
+
+void NativeAd::showNativeAdImage() {
+    afterMv = false;
+    nativeAdShared(*app_).TIME_OVER = false;
+    winCount = 0;
+    selectCount = 0;
+    timer.ticks = 0;
+    closeDelayCall();
+    if (isOpen()) app_->nv.showNativeAdImage();
+}
+
+}  // namespace number

@@ -1,0 +1,83 @@
+#include "packs/number/com/RecommendAppData.h"
+
+#include <optional>
+
+#include "engine/context.h"
+#include "engine/files.h"
+#include "engine/plist.h"
+#include "host/app.h"
+
+namespace number {
+
+std::string regionTag(const std::string& lang) {
+    static const std::map<std::string, std::string> regions = {
+        {"zh", "cn"}, {"zht", "tw"}, {"ja", "jp"}, {"ko", "kr"}, {"en", "us"}};
+    auto it = regions.find(lang);
+    return it == regions.end() ? lang : it->second;
+}
+
+std::string storeLinkPrefix(const std::string& region) { return "https://itunes.apple.com/" + region + "/app/"; }
+
+RecommendAppTable RecommendAppTable::load(engine::Context& ctx, const std::string& dataFile, const std::string& lang) {
+    RecommendAppTable t;
+    t.region_ = regionTag(lang);
+    t.prefix_ = storeLinkPrefix(t.region_);
+    auto text = ctx.files().readText(dataFile);
+    if (!text) {
+        ctx.log.warn("recommended apps: no data file " + dataFile);
+        return t;
+    }
+    std::string why;
+    auto doc = engine::parsePlist(*text, &why);
+    if (!doc || !doc->isMap()) {
+        ctx.log.warn("recommended apps: " + dataFile + " is not a dict of apps" + (why.empty() ? "" : ": " + why));
+        return t;
+    }
+    for (const auto& [id, row] : doc->asMap()) {
+        if (!row.isMap()) {
+            ctx.log.warn("recommended apps: " + dataFile + ": row " + id + " is not a dict");
+            continue;
+        }
+        auto slug = row["slug"].string();
+        auto storeId = row["storeId"].isNumber() ? std::optional(engine::formatNumber(*row["storeId"].number()))
+                                                  : row["storeId"].string();
+        if (!slug || !storeId) {
+            ctx.log.warn("recommended apps: " + dataFile + ": row " + id + " lacks a slug or a store id");
+            continue;
+        }
+        AppRecord r;
+        r.zh = row["zh"].string().value_or("");
+        r.ios = t.prefix_ + *slug + "/id" + *storeId + row["query"].string().value_or("?mt=8");
+        t.rows_[id] = std::move(r);
+    }
+    // Android links are set empty for every record once the map is built.
+    for (auto& [id, r] : t.rows_) r.android = "";
+    return t;
+}
+
+AppDataMap RecommendAppTable::getAppData(const std::vector<std::string>& ids) const {
+    AppDataMap out;
+    for (const auto& id : ids)
+        if (auto it = rows_.find(id); it != rows_.end()) out[id] = it->second;
+    return out;
+}
+
+AppDataMap RecommendAppTable::getAppData(const engine::ValueList& ids) const {
+    std::vector<std::string> names;
+    for (const auto& v : ids) {
+        if (!v.isString()) break;
+        names.push_back(v.asString());
+    }
+    return getAppData(names);
+}
+
+const RecommendAppTable& RecommendAppData::table(host::App& app) {
+    auto& m = app.state<RecommendAppData>();
+    if (!m.loaded_) {
+        m.table_ = RecommendAppTable::load(app.engine, kDataFile, app.settings.lang);
+        m.loaded_ = true;
+    }
+    return m.table_;
+}
+
+}  // namespace number

@@ -1,0 +1,69 @@
+// Recommended apps of the counting pack: a store link and a Chinese title per app, keyed by the
+// app's package id. The rows are the publisher's content, read from the pack's data file; the
+// region of the store links is worked out from the device language when the table loads.
+// The table type is shared by the packs that carry such a list.
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/value.h"
+
+namespace engine {
+class Context;
+}
+namespace host {
+class App;
+}
+
+namespace number {
+
+// "zh" -> "cn", "zht" -> "tw", "ja" -> "jp", "ko" -> "kr", "en" -> "us", any other code as it is.
+std::string regionTag(const std::string& lang);
+// The iOS store address, "/", the region and "/app/".
+std::string storeLinkPrefix(const std::string& region);
+
+struct AppRecord {
+    std::string zh;       // Chinese title
+    std::string ios;      // store link: prefix, slug, "/id", store id, query
+    std::string android;  // "" for every record
+    bool operator==(const AppRecord&) const = default;
+};
+using AppDataMap = std::map<std::string, AppRecord>;
+
+class RecommendAppTable {
+public:
+    // Reads a data file: a property-list dict from package id to {zh, slug, storeId, query}.
+    // A missing or malformed file, or a row without slug or store id, is a logged warning; the
+    // table then holds the rows it could read.
+    static RecommendAppTable load(engine::Context& ctx, const std::string& dataFile, const std::string& lang);
+
+    const std::string& region() const { return region_; }
+    const std::string& linkPrefix() const { return prefix_; }
+    const AppDataMap& AppData() const { return rows_; }
+    // A new map of the ids that have a record; ids without one give no entry.
+    AppDataMap getAppData(const std::vector<std::string>& ids) const;
+    // The same from a list read from its first position up to its first gap (nil or not text).
+    AppDataMap getAppData(const engine::ValueList& ids) const;
+
+private:
+    std::string region_;
+    std::string prefix_;
+    AppDataMap rows_;
+};
+
+// The module "com.RecommendAppData" of the counting pack, loaded once per app.
+class RecommendAppData {
+public:
+    static constexpr const char* kDataFile = "assets/data/recommended_apps/number.plist";
+    static const RecommendAppTable& table(host::App& app);
+    static AppDataMap getAppData(host::App& app, const std::vector<std::string>& ids) {
+        return table(app).getAppData(ids);
+    }
+
+private:
+    bool loaded_ = false;
+    RecommendAppTable table_;
+};
+
+}  // namespace number

@@ -1,0 +1,2 @@
+// The constants are compile-time values; this unit checks that the header stands alone.
+#include "packs/number/com/const.h"

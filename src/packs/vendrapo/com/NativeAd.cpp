@@ -1,0 +1,85 @@
+#include "packs/vendrapo/com/NativeAd.h"
+
+#include <string>
+
+#include "host/app.h"
+
+namespace vendrapo {
+
+NativeAd& nativeAd(host::App& app) {
+    auto& ad = app.state<NativeAd>();
+    ad.app_ = &app;
+    return ad;
+}
+
+bool NativeAd::isOpen() const { return app_->globals.QX_CHANNEL_ID == "A023" && app_->settings.lang == "zh"; }
+
+void NativeAd::delayCall() {
+    if (!isOpen()) return;
+    timer.start(*app_);
+}
+
+void NativeAd::closeDelayCall() { timer.stop(*app_); }
+
+void NativeAd::isTimeToShow() {
+    auto& shared = number::nativeAdShared(*app_);
+    if (!shared.TIME_OVER) return;
+    shared.TIME_OVER = false;
+    app_->engine.log.print("NativeAd: ad for the play time");
+    showNativeAdImage();
+}
+
+void NativeAd::showAdAtSelect() {
+    if (!gameplay) {
+        ++selectCount;
+        app_->engine.log.print("NativeAd: return to the choose scene " + std::to_string(selectCount));
+        if (selectCount >= kSelectThreshold) {
+            app_->engine.log.print("NativeAd: ad for the return");
+            showNativeAdImage();
+        }
+    }
+    gameplay = false;
+}
+
+void NativeAd::chooseShowAd() {
+    closeDelayCall();
+    if (!won) showAdAtSelect();
+    won = false;
+    isTimeToShow();
+}
+
+void NativeAd::goodJobShowAd() {
+    won = true;
+    app_->engine.log.print("NativeAd: ad for the finished game");
+    showNativeAdImage();
+}
+
+void NativeAd::addPlayTime() { ++playCount; }
+
+void NativeAd::showAdAtPlay() {
+    addPlayTime();
+    if (playCount >= kPlayThreshold) {
+        app_->engine.log.print("NativeAd: ad for the play");
+        showNativeAdImage();
+        SHOW = false;
+    }
+}
+
+void NativeAd::afterMvShowAd() {
+    if (showMv) {
+        app_->engine.log.print("NativeAd: ad after the video");
+        showNativeAdImage();
+    }
+    showMv = false;
+}
+
+void NativeAd::showNativeAdImage() {
+    closeDelayCall();
+    number::nativeAdShared(*app_).TIME_OVER = false;
+    playCount = 0;
+    selectCount = 0;
+    timer.ticks = 0;
+    if (isOpen()) app_->nv.showNativeAdImage();
+}
+
+}  // namespace vendrapo

@@ -1,0 +1,127 @@
+// A counting-pack app on the harness with a running empty scene and a temporary folder of files
+// (searched first), plus a small skeleton "critter" written by the test itself.
+#pragma once
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/director.h"
+#include "engine/files.h"
+#include "engine/image_io.h"
+#include "engine/scene.h"
+#include "support/harness.h"
+
+namespace number_test {
+
+namespace stdfs = std::filesystem;
+
+// Atlas of the critter: name, x, w, h, all at y = 0 of a 128 x 64 texture.
+struct FrameSpec {
+    const char* name;
+    int x, w, h;
+};
+inline constexpr FrameSpec kCritterFrames[] = {
+    {"cr_body.png", 0, 60, 40}, {"cr_head.png", 60, 30, 30}, {"cr_ear.png", 90, 10, 14},
+    {"cr_leg.png", 100, 10, 20}, {"chelan.png", 110, 16, 16}};
+
+// body (root, picture 60 x 40 centred 20 above the bone, so x in [-30, 30], y in [0, 40]);
+// head on the body's right shoulder, an ear on the head (a grandchild of body), a leg under the body.
+// walk loops 10 frames; jump plays 6 frames once; sit plays 4 frames once.
+inline const char* kCritterXml = R"(<skeleton name="critter" frameRate="24">
+  <armatures>
+    <armature name="critter">
+      <b name="body" x="0" y="0"><d name="cr_body.png" pX="0" pY="20"/></b>
+      <b name="head" parent="body" x="40" y="45" z="1"><d name="cr_head.png"/><d name="cr_ear.png"/></b>
+      <b name="ear" parent="head" x="0" y="20" z="2"><d name="cr_ear.png"/></b>
+      <b name="leg" parent="body" x="-20" y="-10" z="-1"><d name="cr_leg.png"/></b>
+    </armature>
+  </armatures>
+  <animations>
+    <animation name="critter">
+      <mov name="walk" dr="10" to="0" lp="1">
+        <b name="leg"><f rotation="0" dr="5"/><f rotation="20" dr="5"/></b>
+      </mov>
+      <mov name="jump" dr="6" to="0" lp="0">
+        <b name="body"><f y="0" dr="3"/><f y="30" dr="3"/></b>
+      </mov>
+      <mov name="sit" dr="4" to="2" lp="0">
+        <b name="body"><f y="0" dr="2"/><f y="-5" dr="2"/></b>
+      </mov>
+    </animation>
+  </animations>
+</skeleton>)";
+
+inline std::string critterPlist() {
+    std::string s = R"(<?xml version="1.0" encoding="UTF-8"?><plist version="1.0"><dict><key>frames</key><dict>)";
+    for (auto& f : kCritterFrames) {
+        std::string rect = "{{" + std::to_string(f.x) + ",0},{" + std::to_string(f.w) + "," + std::to_string(f.h) + "}}";
+        std::string size = "{" + std::to_string(f.w) + "," + std::to_string(f.h) + "}";
+        s += std::string("<key>") + f.name + "</key><dict><key>frame</key><string>" + rect +
+             "</string><key>offset</key><string>{0,0}</string><key>rotated</key><false/>"
+             "<key>sourceSize</key><string>" + size + "</string></dict>";
+    }
+    s += "</dict><key>metadata</key><dict><key>format</key><integer>2</integer></dict></dict></plist>";
+    return s;
+}
+
+inline host::PackRegistry emptyNumberPack() {
+    host::PackRegistry r;
+    r.add("number", [](host::PackDef& p) { p.name = "number"; });
+    return r;
+}
+
+class NumberFoundation : public ::testing::Test {
+protected:
+    NumberFoundation() : h(emptyNumberPack()) {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir_ = stdfs::temp_directory_path() /
+               ("tapling_number_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" +
+                std::to_string(::getpid()));
+        stdfs::remove_all(dir_);
+        stdfs::create_directories(dir_);
+        h.engine().files().addSearchPath(dir_.string() + "/");
+        scene = engine::Node::make<engine::Scene>();
+        h.engine().director().runWithScene(scene);
+        h.frames(1);
+    }
+    ~NumberFoundation() override {
+        std::error_code ec;
+        stdfs::remove_all(dir_, ec);
+    }
+
+    void write(const std::string& rel, const std::string& text) const {
+        stdfs::create_directories((dir_ / rel).parent_path());
+        std::ofstream(dir_ / rel, std::ios::binary) << text;
+    }
+    void png(const std::string& rel, int w, int hgt, engine::Color4 c) const {
+        stdfs::create_directories((dir_ / rel).parent_path());
+        ASSERT_TRUE(engine::savePng(engine::Image(w, hgt, c), (dir_ / rel).string()));
+    }
+    // "<base>.xml/.plist/.png" of the critter skeleton, as a relative armature file path.
+    std::string writeCritter(const std::string& base = "armature/critter/critter", const char* xml = kCritterXml) {
+        write(base + ".xml", xml);
+        write(base + ".plist", critterPlist());
+        engine::Image atlas(128, 64, {0, 0, 0, 0});
+        const engine::Color4 colours[] = {{230, 150, 40, 255}, {250, 210, 90, 255}, {120, 60, 20, 255},
+                                          {150, 80, 30, 255}, {40, 200, 90, 255}};
+        for (size_t i = 0; i < std::size(kCritterFrames); ++i) {
+            auto& f = kCritterFrames[i];
+            for (int y = 0; y < f.h; ++y)
+                for (int x = f.x; x < f.x + f.w; ++x) atlas.set(x, y, colours[i]);
+        }
+        stdfs::create_directories((dir_ / (base + ".png")).parent_path());
+        EXPECT_TRUE(engine::savePng(atlas, (dir_ / (base + ".png")).string()));
+        return base;
+    }
+    std::string tempPath(const std::string& rel) const { return (dir_ / rel).string(); }
+
+    testing_support::Harness h;
+    std::shared_ptr<engine::Scene> scene;
+    stdfs::path dir_;
+};
+
+}  // namespace number_test

@@ -1,0 +1,419 @@
+// The counting pack's hub played through its touch surface: the touch block, both ways into a
+// game, the flash cycle, the ad pacing per render, and a screenshot.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/director.h"
+#include "engine/files.h"
+#include "engine/image_io.h"
+#include "engine/label.h"
+#include "engine/scene.h"
+#include "host/app.h"
+#include "packs/number/app/common/const/LTools.h"
+#include "packs/number/app/common/scene/ButtonLayer.h"
+#include "packs/number/app/common/scene/NumberScene.h"
+#include "packs/number/app/select/config/SelectConfig.h"
+#include "packs/number/app/select/layer/MainLayer.h"
+#include "packs/number/app/select/node/SelectAnimalSmallChicken.h"
+#include "packs/number/app/select/register_select.h"
+#include "packs/number/app/standin/StandInLayer.h"
+#include "packs/number/com/NativeAd.h"
+#include "packs/number/register.h"
+#include "support/harness.h"
+
+namespace {
+
+namespace stdfs = std::filesystem;
+using number::select::Main;
+
+host::PackRegistry hubPack() {
+    host::PackRegistry r;
+    r.add("number", [](host::PackDef& def) {
+        def.name = "number";
+        number::registerPack(def);
+        number::registerSelect(def);
+    });
+    return r;
+}
+
+host::Settings hubSettings(int width = 960, int height = 540, uint32_t seed = 20261231) {
+    auto s = testing_support::Harness::testSettings();
+    s.pack = "number";
+    s.width = width;
+    s.height = height;
+    s.seed = seed;
+    return s;
+}
+
+// The hub's pictures, skeletons and sounds come from the generated placeholder tree of the build.
+struct HubFiles {
+    explicit HubFiles(testing_support::Harness& h) {
+#ifdef TAPLING_ARCHIVE_DIR
+        h.engine().files().addSearchPath(TAPLING_ARCHIVE_DIR "/");
+#endif
+        for (const char* f : {number::select::kBackground, "armature/select/lT.xml"})
+            EXPECT_TRUE(h.engine().files().exists(f)) << f << " is missing: is the asset tree generated?";
+    }
+};
+
+class Hub : public ::testing::Test {
+protected:
+    explicit Hub(host::Settings settings = hubSettings()) : h(hubPack(), std::move(settings)), files(h) {}
+
+    void start() {
+        h.start();
+        ASSERT_TRUE(h.errors().empty()) << h.errors().front();
+        ASSERT_EQ(sceneName(), "select");
+    }
+    std::string sceneName() const { return h.scene() ? h.scene()->sceneName : ""; }
+    std::shared_ptr<Main> hub() const { return h.findType<Main>(); }
+    std::shared_ptr<number::select::BuildingNode> building(const std::string& key) const {
+        return hub()->buildings().at(key);
+    }
+    engine::Vec2 centreOf(const engine::Node& n) const {
+        auto box = n.worldBoundingBox();
+        return {box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2};
+    }
+    void tapNode(const engine::Node& n) {
+        auto c = centreOf(n);
+        h.tap(c.x, c.y);
+    }
+    number::ButtonLayer& buttons() const {
+        return static_cast<number::NumberScene&>(*h.scene()).getButtonLayer();
+    }
+    int effectCount(const std::string& id) const {
+        auto& calls = const_cast<testing_support::Harness&>(h).audio().calls();
+        return int(std::count_if(calls.begin(), calls.end(), [&](auto& c) {
+            return c.op == "effect" && c.path.find(id) != std::string::npos;
+        }));
+    }
+
+    testing_support::Harness h;
+    HubFiles files;
+};
+
+TEST_F(Hub, BuildsTheYardWithItsMusic) {
+    start();
+    auto layer = hub();
+    ASSERT_TRUE(layer);
+    EXPECT_EQ(layer->parent(), h.scene()) << "the content layer is a direct child of the hub scene";
+    EXPECT_EQ(layer->buildings().size(), 5u);
+    EXPECT_EQ(layer->uis().size(), 5u);
+    for (auto key : number::select::kBuildingKeys) {
+        auto b = building(std::string(key));
+        EXPECT_EQ(b->sceneName(), key);
+        EXPECT_EQ(b->_id, key);
+        EXPECT_EQ(b->shownImage(), number::select::buildingImage(key));
+        EXPECT_EQ(layer->uis().at(std::string(key))->localZ(), 1000);
+    }
+    EXPECT_EQ(building("plant")->localZ(), 99);
+
+    auto animals = h.findAll([](engine::Node& n) { return dynamic_cast<number::AnimalArmatureBase*>(&n) != nullptr; });
+    ASSERT_EQ(animals.size(), 10u);
+    int chicks = 0;
+    for (auto& a : animals) {
+        chicks += dynamic_cast<number::select::SelectAnimalSmallChicken*>(a.get()) != nullptr;
+        EXPECT_EQ(a->touchState(), engine::TouchState::Off) << a->name();
+        EXPECT_TRUE(static_cast<number::AnimalArmatureBase&>(*a)._armature->getAnimation().isPlaying()) << a->name();
+    }
+    EXPECT_EQ(chicks, 6);
+    auto corn = h.find("select.animal.10.corn");
+    ASSERT_TRUE(corn);
+    EXPECT_EQ(corn->localZ(), 100);
+    EXPECT_DOUBLE_EQ(corn->scaleX(), 0.78);
+
+    EXPECT_NE(h.audio().music().find("00800001"), std::string::npos);
+    EXPECT_TRUE(h.errors().empty());
+}
+
+// The design area is centred on wide screens (X_OFFSET) and lifted on tall ones (cp); the fish pond
+// keeps to the left edge.
+struct ScreenCase {
+    int width, height;
+    double xOffset, lift;
+};
+class HubScreens : public ::testing::TestWithParam<ScreenCase> {};
+
+TEST_P(HubScreens, PlacesBuildingsSignsAndAnimals) {
+    auto sc = GetParam();
+    testing_support::Harness h(hubPack(), hubSettings(sc.width, sc.height));
+    HubFiles files(h);
+    h.start();
+    ASSERT_TRUE(h.errors().empty()) << h.errors().front();
+    auto layer = h.findType<Main>();
+    ASSERT_TRUE(layer);
+    auto near = [](engine::Vec2 a, engine::Vec2 b) { return std::abs(a.x - b.x) < 1e-6 && std::abs(a.y - b.y) < 1e-6; };
+    for (auto& b : number::select::kBuildings) {
+        engine::Vec2 want{b.x + (b.withXOffset ? sc.xOffset : 0), b.y + sc.lift};
+        EXPECT_TRUE(near(layer->buildings().at(std::string(b.key))->position(), want)) << b.key;
+    }
+    for (auto& s : number::select::kSigns) {
+        engine::Vec2 want{s.x + (s.withXOffset ? sc.xOffset : 0), s.y + sc.lift};
+        EXPECT_TRUE(near(layer->uis().at(std::string(s.key))->position(), want)) << s.key;
+    }
+    auto zuzu = h.find("select.animal.9.zuzu");
+    ASSERT_TRUE(zuzu);
+    EXPECT_TRUE(near(zuzu->position(), {128, 382 + sc.lift}));
+    auto bg = h.find("select.bg");
+    ASSERT_TRUE(bg);
+    EXPECT_TRUE(near(bg->position(), {h.app().globals.V_w / 2, 270 + sc.lift}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, HubScreens,
+                         ::testing::Values(ScreenCase{960, 540, 0, 0}, ScreenCase{1280, 540, 160, 0},
+                                           ScreenCase{960, 720, 0, 90}));
+
+TEST_F(Hub, TakesNoTouchDuringItsFirstSecond) {
+    start();
+    tapNode(*building("cow"));
+    tapNode(*hub()->uis().at("fish"));
+    h.advance(0.5);
+    EXPECT_EQ(sceneName(), "select");
+    EXPECT_TRUE(hub()->canTouch());
+    EXPECT_EQ(building("cow")->shownImage(), number::select::buildingImage("cow"));
+    EXPECT_DOUBLE_EQ(hub()->uis().at("fish")->scaleX(), 1.0) << "a blocked signboard does not shrink";
+    EXPECT_EQ(buttons().releaseTexCount(), 0);
+}
+
+// Each building opens its game 0.2 s after the release; until the game is built it is a stand-in.
+class HubBuildings : public Hub, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(HubBuildings, ReleaseOpensItsGameAfterAFifthOfASecond) {
+    const std::string key = GetParam();
+    start();
+    h.advance(1.05);
+    auto b = building(key);
+    tapNode(*b);
+    EXPECT_FALSE(hub()->canTouch());
+    EXPECT_EQ(b->shownImage(), number::select::buildingWhiteImage(key));
+    for (auto& [k, other] : hub()->buildings()) EXPECT_EQ(other->touchState(), engine::TouchState::Off) << k;
+    auto& hubButtons = buttons();
+    h.advance(0.1);
+    EXPECT_EQ(sceneName(), "select");
+    EXPECT_EQ(hubButtons.releaseTexCount(), 0);
+    h.advance(0.15);
+    ASSERT_EQ(sceneName(), key);
+    auto standIn = h.findType<number::StandInLayer>();
+    ASSERT_TRUE(standIn);
+    EXPECT_EQ(standIn->game(), key);
+    auto label = std::dynamic_pointer_cast<engine::Label>(h.find("standIn.label"));
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->text(), number::StandInLayer::message(key));
+    EXPECT_TRUE(h.errors().empty()) << h.errors().front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, HubBuildings, ::testing::Values("chicken", "cow", "fish", "plant", "shopping"));
+
+TEST_F(Hub, SignboardReleaseOpensItsGame) {
+    start();
+    h.advance(1.05);
+    auto sign = hub()->uis().at("plant");
+    auto c = centreOf(*sign);
+    h.tap(c.x, c.y);
+    EXPECT_EQ(building("plant")->shownImage(), number::select::buildingWhiteImage("plant"));
+    for (auto& [k, s] : hub()->uis()) EXPECT_EQ(s->touchState(), engine::TouchState::Off) << k;
+    EXPECT_TRUE(hub()->canTouch()) << "the signboard way leaves the buildings' flag alone";
+    auto& hubButtons = buttons();
+    h.advance(0.1);
+    EXPECT_EQ(sceneName(), "select");
+    h.advance(0.2);
+    EXPECT_EQ(sceneName(), "plant");
+    EXPECT_EQ(hubButtons.releaseTexCount(), 1);
+}
+
+TEST_F(Hub, SignboardShrinksAndClicksOnPress) {
+    start();
+    h.advance(1.05);
+    auto sign = hub()->uis().at("cow");
+    auto clicks = h.audio().effectsPlayed().size();
+    auto c = centreOf(*sign);
+    h.down(c.x, c.y);
+    h.frames(1);
+    EXPECT_DOUBLE_EQ(sign->scaleX(), 0.6);
+    EXPECT_GT(h.audio().effectsPlayed().size(), clicks) << "the common click";
+    h.up(c.x, c.y);
+    h.advance(0.1);
+    EXPECT_GT(sign->scaleX(), 0.6);
+    EXPECT_LT(sign->scaleX(), 1.0) << "grows back over 0.2 s";
+}
+
+TEST_F(Hub, BuildingLiftedElsewhereStillOpensIt) {
+    start();
+    h.advance(1.05);
+    h.drag(centreOf(*building("shopping")), {20, 20});
+    h.advance(0.3);
+    EXPECT_EQ(sceneName(), "shopping");
+}
+
+TEST_F(Hub, SecondFingerOnAnotherBuildingOpensNothing) {
+    start();
+    h.advance(1.05);
+    auto a = centreOf(*building("cow"));
+    auto b = centreOf(*building("chicken"));
+    auto& d = h.engine().director();
+    d.touchBegan(a, 0);
+    d.touchBegan(b, 1);
+    h.frames(1);
+    d.touchEnded(b, 1);
+    h.frames(1);
+    EXPECT_EQ(building("chicken")->shownImage(), number::select::buildingImage("chicken"));
+    d.touchEnded(a, 0);
+    h.advance(0.3);
+    EXPECT_EQ(sceneName(), "cow");
+}
+
+TEST_F(Hub, BothWaysAtOnceStartOneSwitch) {
+    start();
+    h.advance(1.05);
+    auto& hubButtons = buttons();
+    tapNode(*building("fish"));
+    tapNode(*hub()->uis().at("cow"));  // still takes touches while the building's 0.2 s run
+    h.advance(1.0);
+    EXPECT_EQ(sceneName(), "fish");
+    EXPECT_EQ(hubButtons.releaseTexCount(), 1);
+    h.advance(1.0);
+    EXPECT_EQ(sceneName(), "fish");
+    EXPECT_TRUE(h.errors().empty()) << h.errors().front();
+}
+
+TEST_F(Hub, FlashesEveryFiveSecondsNeverTheSameTwice) {
+    start();
+    auto layer = hub();
+    h.advance(4.9);
+    EXPECT_FALSE(layer->lastBuild());
+    std::vector<std::string> picks;
+    for (int i = 0; i < 40; ++i) {
+        h.advance(i == 0 ? 0.2 : 5.0);  // 0.1 s into each flash
+        auto last = layer->lastBuild();
+        ASSERT_TRUE(last);
+        picks.push_back(*last);
+        if (i == 0) {
+            auto b = building(*last);
+            EXPECT_EQ(b->shownImage(), number::select::buildingWhiteImage(*last)) << "0.1 s into its flash";
+            EXPECT_NE(layer->uis().at(*last)->scaleX(), 1.0) << "its signboard squashes";
+            EXPECT_EQ(effectCount("00805002"), 1);
+        }
+    }
+    for (size_t i = 1; i < picks.size(); ++i) EXPECT_NE(picks[i], picks[i - 1]) << "flash " << i;
+    EXPECT_EQ(std::set<std::string>(picks.begin(), picks.end()).size(), 5u);
+    EXPECT_EQ(effectCount("00805002"), 40);
+    h.advance(1.5);
+    for (auto& [k, b] : layer->buildings()) EXPECT_EQ(b->shownImage(), number::select::buildingImage(k));
+    for (auto& [k, s] : layer->uis()) EXPECT_DOUBLE_EQ(s->scaleX(), 1.0) << k;
+}
+
+TEST(HubFlash, SameSeedSameBuildings) {
+    auto run = [](uint32_t seed) {
+        testing_support::Harness h(hubPack(), hubSettings(960, 540, seed));
+        HubFiles files(h);
+        h.start();
+        auto layer = h.findType<Main>();
+        std::vector<std::string> picks;
+        h.advance(0.1);
+        for (int i = 0; i < 12; ++i) {
+            h.advance(5.0);
+            picks.push_back(layer->lastBuild().value_or("none"));
+        }
+        return picks;
+    };
+    auto a = run(7), b = run(7), c = run(8);
+    EXPECT_EQ(a, b);
+    EXPECT_NE(a, c);
+}
+
+TEST_F(Hub, TouchingABuildingEndsAFlash) {
+    start();
+    h.advance(5.3);  // 0.2 s into the first flash: plain for a moment, white again at 5.4
+    auto flashing = *hub()->lastBuild();
+    std::string other;
+    for (auto key : number::select::kBuildingKeys)
+        if (key != flashing) other = std::string(key);
+    tapNode(*building(other));
+    for (int i = 0; i < 8; ++i) {
+        h.frames(1);
+        for (auto& [k, b] : hub()->buildings()) {
+            auto want = k == other ? number::select::buildingWhiteImage(k) : number::select::buildingImage(k);
+            ASSERT_EQ(b->shownImage(), want) << k << " at frame " << i;
+        }
+    }
+}
+
+TEST_F(Hub, StandInGoesBackToTheHub) {
+    start();
+    h.advance(1.05);
+    tapNode(*building("chicken"));
+    h.advance(0.3);
+    ASSERT_EQ(sceneName(), "chicken");
+    h.tap(480, 270);
+    h.frames(2);
+    ASSERT_EQ(sceneName(), "select");
+    EXPECT_TRUE(hub()->canTouch()) << "a new visit starts over";
+    h.advance(1.05);
+    tapNode(*building("cow"));
+    h.advance(0.3);
+    EXPECT_EQ(sceneName(), "cow");
+}
+
+// One counted return per hub render: an ad on every second one (channel and language that open ads).
+TEST(HubAds, EverySecondRenderShowsAnAd) {
+    auto settings = hubSettings();
+    settings.channel = "A023";
+    settings.lang = "zh";
+    testing_support::Harness h(hubPack(), settings);
+    HubFiles files(h);
+    h.start();
+    auto& ad = number::nativeAd(h.app());
+    std::vector<std::pair<int, int>> seen;  // (select count, ads asked) after each render
+    seen.emplace_back(ad.selectCount, h.app().nv.count("showNativeAdImage"));
+    for (int visit = 0; visit < 4; ++visit) {
+        h.advance(1.05);
+        auto layer = h.findType<Main>();
+        auto c = layer->buildings().at("cow")->worldBoundingBox();
+        h.tap(c.origin.x + c.size.width / 2, c.origin.y + c.size.height / 2);
+        h.advance(0.3);
+        ASSERT_EQ(h.scene()->sceneName, "cow");
+        h.tap(480, 270);
+        h.frames(2);
+        ASSERT_EQ(h.scene()->sceneName, "select");
+        seen.emplace_back(ad.selectCount, h.app().nv.count("showNativeAdImage"));
+    }
+    std::vector<std::pair<int, int>> want = {{1, 0}, {0, 1}, {1, 1}, {0, 2}, {1, 2}};
+    EXPECT_EQ(seen, want);
+    EXPECT_TRUE(h.errors().empty()) << h.errors().front();
+}
+
+TEST_F(Hub, Screenshot) {
+    start();
+    h.advance(2.0);
+#ifdef TAPLING_ARCHIVE_DIR
+    stdfs::path out = stdfs::path(TAPLING_ARCHIVE_DIR).parent_path() / "screenshots" / "select_hub.png";
+#else
+    stdfs::path out = stdfs::current_path() / "screenshots" / "select_hub.png";
+#endif
+    stdfs::create_directories(out.parent_path());
+    ASSERT_TRUE(h.screenshot(out.string()));
+    std::ifstream in(out, std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto img = engine::decodePng(bytes);
+    ASSERT_TRUE(img);
+    EXPECT_EQ(img->width, 960);
+    EXPECT_EQ(img->height, 540);
+    std::cout << "hub screenshot: " << out.string() << "\n";
+
+    // And the stand-in the chicken coop leads to.
+    h.advance(1.0);
+    tapNode(*building("chicken"));
+    h.advance(0.5);
+    ASSERT_EQ(sceneName(), "chicken");
+    ASSERT_TRUE(h.screenshot((out.parent_path() / "standin_chicken.png").string()));
+}
+
+}  // namespace
