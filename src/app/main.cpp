@@ -4,23 +4,29 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <deque>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <variant>
 #include <vector>
 
-#include "app/demo.h"
+#include "app/entry.h"
+#include "app/json.h"
+#include "app/packs.h"
 #include "app/options.h"
 #include "engine/audio.h"
 #include "engine/context.h"
 #include "engine/director.h"
+#include "engine/error.h"
+#include "engine/files.h"
 #include "engine/drawlist.h"
 #include "engine/image_io.h"
 #include "engine/screen.h"
 #include "engine/sdl_audio.h"
 #include "engine/sdl_window.h"
 #include "engine/soft_renderer.h"
+#include "host/app.h"
 
 namespace {
 
@@ -64,6 +70,40 @@ bool wantsEvery(const app::AppOptions& o, uint64_t frame) {
     return o.screenshotEvery > 0 && frame % uint64_t(o.screenshotEvery) == 0;
 }
 
+host::Settings settingsFrom(const app::AppOptions& o) {
+    host::Settings s;
+    s.pack = o.pack;
+    s.lang = o.lang;
+    s.platform = o.platform;
+    if (!o.channel.empty()) s.channel = o.channel;
+    s.width = o.width;
+    s.height = o.height;
+    s.fullscreen = o.fullscreen;
+    s.mute = o.mute || o.headless;
+    s.seed = o.seed.value_or(0);
+    return s;
+}
+
+// The settings file: read and applied while the start-up loads "config"; the command line still wins.
+void applyConfigFile(const std::vector<std::string>& args, host::Settings& settings) {
+    auto parsed = app::parseOptions(args, app::readFileFromDisk);
+    if (auto* err = std::get_if<std::string>(&parsed)) engine::raise("config: " + *err);
+    auto o = std::get<app::AppOptions>(parsed);
+    auto fresh = settingsFrom(o);
+    fresh.dataDir = settings.dataDir;
+    fresh.mute = fresh.mute || settings.mute;
+    settings = fresh;
+}
+
+// The folder holding res/: next to the program when it is there, else the working folder.
+std::string resourceRoot() {
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec && std::filesystem::exists(exe.parent_path() / "res", ec)) return exe.parent_path().string();
+    return ".";
+}
+
+
 int runHeadless(engine::Context& ctx, const app::AppOptions& o, TouchScript& touches) {
     auto& director = ctx.director();
     engine::SoftRenderer renderer(o.width, o.height, director.screen);
@@ -94,11 +134,21 @@ int runWindow(engine::Context& ctx, const app::AppOptions& o, TouchScript& touch
         director.render(list);
         window.render(list, kBackground);
     };
-    auto onPointer = [&](engine::PointerPhase phase, engine::Vec2 p) {
-        switch (phase) {
-            case engine::PointerPhase::Down: director.touchBegan(p); break;
-            case engine::PointerPhase::Move: director.touchMoved(p); break;
-            case engine::PointerPhase::Up: director.touchEnded(p); break;
+    // Pointer events wait for the frame; a press and its release never land in the same frame,
+    // so what the press started (a highlight, a delayed step) has run before the release comes.
+    std::deque<std::pair<engine::PointerPhase, engine::Vec2>> pending;
+    auto onPointer = [&](engine::PointerPhase phase, engine::Vec2 p) { pending.emplace_back(phase, p); };
+    auto deliverPointer = [&] {
+        bool pressed = false;
+        while (!pending.empty()) {
+            auto [phase, p] = pending.front();
+            if (phase == engine::PointerPhase::Up && pressed) break;
+            pending.pop_front();
+            switch (phase) {
+                case engine::PointerPhase::Down: director.touchBegan(p); pressed = true; break;
+                case engine::PointerPhase::Move: director.touchMoved(p); break;
+                case engine::PointerPhase::Up: director.touchEnded(p); break;
+            }
         }
     };
     const double freq = double(SDL_GetPerformanceFrequency());
@@ -116,6 +166,7 @@ int runWindow(engine::Context& ctx, const app::AppOptions& o, TouchScript& touch
         while (open && acc >= engine::Director::kFrameStep && steps < kMaxCatchUpSteps &&
                (!limit || frames < *limit)) {
             director.step();
+            deliverPointer();
             touches.deliverDue(director, ctx.time());
             acc -= engine::Director::kFrameStep;
             ++steps;
@@ -141,7 +192,7 @@ int runWindow(engine::Context& ctx, const app::AppOptions& o, TouchScript& touch
     return ok ? 0 : 1;
 }
 
-int run(const app::AppOptions& o) {
+int run(const app::AppOptions& o, const std::vector<std::string>& args) {
     std::vector<app::TouchEvent> events;
     if (!o.touchesFile.empty()) {
         auto text = app::readFileFromDisk(o.touchesFile);
@@ -166,46 +217,71 @@ int run(const app::AppOptions& o) {
     }
     TouchScript touches(std::move(events));
 
-    int code = 0;
-    {
-        engine::Context ctx;
-        ctx.log.setLevel(o.logLevel);
-        if (o.seed) ctx.rng.seed(*o.seed);
-        ctx.log.print("tapling: pack " + o.pack + ", lang " + o.lang + ", platform " + o.platform +
-                      (o.channel.empty() ? "" : ", channel " + o.channel));
-
-        if (o.headless) {
-            ctx.director().screen = engine::designScreenFor(o.width, o.height);
-            if (o.mute) ctx.audio().setMuted(true);
-            app::runDemoScene(ctx);
-            code = runHeadless(ctx, o, touches);
-        } else {
-            std::string error;
-            auto window = engine::SdlWindow::open({"tapling", o.width, o.height, o.fullscreen}, &error);
-            if (!window) {
-                std::fprintf(stderr, "tapling: %s\n", error.c_str());
-                return 1;
+    auto packs = app::allPacks();
+    std::unique_ptr<host::App> appPtr;
+    try {
+        appPtr = std::make_unique<host::App>(settingsFrom(o), packs);
+    } catch (const engine::ScriptError& e) {
+        std::fprintf(stderr, "tapling: %s\n", e.message().c_str());
+        return 2;
+    }
+    host::App& app = *appPtr;
+    engine::Context& ctx = app.engine;
+    ctx.log.setLevel(o.logLevel);
+    ctx.files().setRoot(resourceRoot());
+    if (!o.scene.empty()) {
+        app.game.startScene = o.scene;
+        if (!o.sceneArgs.empty()) {
+            try {
+                app.game.startSceneArgs = app::parseJson(o.sceneArgs);
+            } catch (const engine::ScriptError& e) {
+                std::fprintf(stderr, "tapling: --scene-args: %s\n", e.message().c_str());
+                return 2;
             }
-            int ow = 0, oh = 0;
-            window->outputSize(ow, oh);
-            ctx.director().screen = engine::designScreenFor(ow, oh);
-            window->setDesign(ctx.director().screen);
-            ctx.log.print(std::string("renderer: ") + window->rendererName());
-            if (o.mute) ctx.audio().setMuted(true);
-            else ctx.setAudio(std::make_unique<engine::SdlAudio>(ctx.files(), ctx.log));
-            app::runDemoScene(ctx);
-            code = runWindow(ctx, o, touches, *window);
-            ctx.director().end();
         }
     }
+
+    std::unique_ptr<engine::SdlWindow> window;
+    if (!o.headless) {
+        std::string error;
+        window = engine::SdlWindow::open({"tapling", o.width, o.height, o.fullscreen}, &error);
+        if (!window) {
+            std::fprintf(stderr, "tapling: %s\n", error.c_str());
+            return 1;
+        }
+        ctx.log.print(std::string("renderer: ") + window->rendererName());
+        if (!o.mute) ctx.setAudio(std::make_unique<engine::SdlAudio>(ctx.files(), ctx.log));
+    }
+
+    // The entry: search paths, archives, the error trap, then the protected start-up. A failure has
+    // already been reported through the trap; the loop then runs with no scene.
+    app::EntryOptions entry;
+    entry.packs = &packs;
+    entry.loadConfig = [&args](host::App& a) { applyConfigFile(args, a.settings); };
+    const bool started = app::runEntry(app, entry) == 0;
+
+    ctx.director().screen = {app.globals.V_w, app.globals.V_h};
+    int code = 0;
+    if (window) {
+        window->setDesign(ctx.director().screen);
+        code = runWindow(ctx, o, touches, *window);
+    } else {
+        code = runHeadless(ctx, o, touches);
+    }
+    ctx.director().end();
+    window.reset();
+    appPtr.reset();
     if (!o.headless) SDL_Quit();
-    return code;
+    return started ? code : 1;
 }
+
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    auto parsed = app::parseOptions(argc, argv);
+    std::vector<std::string> args(argv + 1, argv + argc);
+    // The settings file is read later, inside the start-up, so that a bad one reaches the error trap.
+    auto parsed = app::parseOptions(args, [](const std::string&) { return std::optional<std::string>(""); });
     if (auto* err = std::get_if<std::string>(&parsed)) {
         std::fprintf(stderr, "tapling: %s\nTry 'tapling --help' for the options.\n", err->c_str());
         return 2;
@@ -215,5 +291,5 @@ int main(int argc, char** argv) {
         std::fputs(app::usageText().c_str(), stdout);
         return 0;
     }
-    return run(options);
+    return run(options, args);
 }

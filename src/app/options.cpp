@@ -1,3 +1,4 @@
+#include <cstdio>
 #include "app/options.h"
 
 #include <algorithm>
@@ -194,6 +195,25 @@ std::optional<bool> parseBool(const std::string& s) {
     return std::nullopt;
 }
 
+// Text from a file shown in a message: control and non-ASCII bytes as \xNN, at most 60 characters.
+std::string printable(const std::string& s) {
+    std::string out;
+    for (unsigned char c : s) {
+        if (out.size() >= 60) {
+            out += "...";
+            break;
+        }
+        if (c >= 0x20 && c < 0x7f) {
+            out += char(c);
+        } else {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\x%02X", c);
+            out += buf;
+        }
+    }
+    return out;
+}
+
 std::optional<std::string> applyConfig(AppOptions& o, const std::string& file, const std::string& text) {
     std::istringstream in(text);
     std::string line;
@@ -210,11 +230,11 @@ std::optional<std::string> applyConfig(AppOptions& o, const std::string& file, c
         std::string key = trim(line.substr(0, eq)), value = trim(line.substr(eq + 1));
         if (key.rfind("--", 0) == 0) key.erase(0, 2);
         const OptionSpec* spec = findSpec(key);
-        if (!spec || key == "config" || key == "help") return where + "unknown key '" + key + "'";
+        if (!spec || key == "config" || key == "help") return where + "unknown key '" + printable(key) + "'";
         std::optional<std::string> err;
         if (spec->argCount == 0) {
             auto b = parseBool(value);
-            if (!b) return where + key + ": '" + value + "' is not true or false";
+            if (!b) return where + printable(key) + ": '" + printable(value) + "' is not true or false";
             if (*b) err = spec->set(o, {});
             else if (key == "fullscreen") o.fullscreen = false;
             else if (key == "mute") o.mute = false;

@@ -12,6 +12,10 @@
 
 namespace engine {
 
+namespace {
+constexpr int kMaxParticles = 10000;  // a corrupt count must not reserve gigabytes
+}
+
 double ParticleConfig::emissionRate() const {
     return double(std::max(0, maxParticles)) / std::max(life, 1.0 / 60.0);
 }
@@ -46,7 +50,7 @@ std::string dirOf(const std::string& path) {
 bool ParticleSystem::readConfig(const Value& p, ParticleConfig& c) {
     if (!p.isMap() || !p.has("maxParticles")) return false;
     c = ParticleConfig{};
-    c.maxParticles = std::max(0, int(std::lround(num(p, "maxParticles", 50))));
+    c.maxParticles = int(std::lround(std::clamp(num(p, "maxParticles", 50), 0.0, double(kMaxParticles))));
     c.duration = num(p, "duration", -1);
     if (c.duration < 0) c.duration = -1;
     c.emitter = num(p, "emitterType", 0) == 1 ? ParticleConfig::Emitter::Radius : ParticleConfig::Emitter::Gravity;
@@ -104,6 +108,7 @@ TexturePtr ParticleSystem::dotTexture() {
 ParticleSystem::ParticleSystem(ParticleConfig config, TexturePtr texture, uint32_t seed)
     : config_(std::move(config)), texture_(std::move(texture)), rng_(seed) {
     setAnchor({0, 0});
+    config_.maxParticles = std::clamp(config_.maxParticles, 0, kMaxParticles);
     emissionRate_ = config_.emissionRate();
     particles_.reserve(size_t(config_.maxParticles));
 }
@@ -164,7 +169,7 @@ bool ParticleSystem::setTexture(const std::string& imagePath) {
 }
 
 void ParticleSystem::setMaxParticles(int n) {
-    config_.maxParticles = std::max(0, n);
+    config_.maxParticles = std::clamp(n, 0, kMaxParticles);
     if (particles_.size() > size_t(config_.maxParticles)) particles_.resize(size_t(config_.maxParticles));
 }
 

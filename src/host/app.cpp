@@ -13,7 +13,7 @@ thread_local App* g_app = nullptr;
 }  // namespace
 
 App::App(Settings s, const PackRegistry& packs)
-    : settings(std::move(s)), nv(settings, engine.audio(), engine.log), game(*this) {
+    : settings(std::move(s)), nv(settings, engine), game(*this) {
     previous_ = g_app;
     g_app = this;
     uint32_t seed = settings.seed ? settings.seed

@@ -27,6 +27,7 @@ void Game::enterScene(const std::string& name, const engine::Value& params, cons
     if (!scene) engine::raise("scene " + name + " could not be built");
     if (scene->sceneName.empty()) scene->sceneName = name;
     if (scene->name().empty()) scene->setName(name);
+    app_.engine.log.print("enterScene " + name);
     std::optional<engine::Transition> t;
     if (!transition.empty()) t = engine::Transition{transition, seconds, colour};
     director.replaceScene(scene, t);

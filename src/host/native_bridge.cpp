@@ -1,19 +1,19 @@
 #include "host/native_bridge.h"
 
 #include "engine/audio.h"
+#include "engine/context.h"
 #include "engine/log.h"
 
 namespace host {
 
-NativeBridge::NativeBridge(const Settings& settings, engine::AudioService& audio, engine::Log& log)
+NativeBridge::NativeBridge(const Settings& settings, engine::Context& engine)
     : settings_(settings),
-      audio_(audio),
-      log_(log),
+      engine_(engine),
       errorHook_(settings.isIos() || settings.nativeErrorHook),
       channelConfigOffered_(!settings.channelConfig.empty()) {}
 
 void NativeBridge::record(const std::string& name, engine::Value args) {
-    log_.print("[native] " + name + (args.isNil() ? "" : " " + args.toString()));
+    engine_.log.print("[native] " + name + (args.isNil() ? "" : " " + args.toString()));
     calls_.push_back({name, std::move(args)});
 }
 
@@ -22,7 +22,7 @@ void NativeBridge::addAd(const std::string& layout) { record("addAd", layout); }
 void NativeBridge::removeAd() { record("removeAd", {}); }
 
 double NativeBridge::soundDuration(const std::string& path, double fallback) {
-    auto d = audio_.duration(path);
+    auto d = engine_.audio().duration(path);
     record("soundDuration", path);
     return d && *d > 0 ? *d : fallback;
 }

@@ -10,8 +10,7 @@
 #include "host/settings.h"
 
 namespace engine {
-class AudioService;
-class Log;
+class Context;
 }  // namespace engine
 
 namespace host {
@@ -25,7 +24,7 @@ public:
         std::string name;
         engine::Value args;
     };
-    NativeBridge(const Settings& settings, engine::AudioService& audio, engine::Log& log);
+    NativeBridge(const Settings& settings, engine::Context& engine);
 
     void showNativeAdImage();
     void addAd(const std::string& layout);
@@ -50,8 +49,7 @@ public:
 
 private:
     const Settings& settings_;
-    engine::AudioService& audio_;
-    engine::Log& log_;
+    engine::Context& engine_;  // its audio service may be replaced after start-up
     bool errorHook_;
     bool channelConfigOffered_;
     std::vector<Call> calls_;
