@@ -49,6 +49,24 @@ Affine poseMatrix(double x, double y, double rotation, double sx, double sy) {
     return {cs * sx, -sn * sx, sn * sy, cs * sy, x, y};
 }
 
+// Skeleton transforms of many bones in one pass: each bone's local pose is computed once and
+// shared by its descendants (Bone::skeletonTransform walks the whole chain every call).
+class SkeletonPass {
+public:
+    Affine of(const Bone& b, int depth = 0) {
+        for (auto& [bone, m] : done_)
+            if (bone == &b) return m;
+        auto parent = b.parentBone();
+        Affine m = parent && depth < 256 ? of(*parent, depth + 1) * b.localTransform() : b.localTransform();
+        if (done_.empty()) done_.reserve(32);
+        done_.emplace_back(&b, m);
+        return m;
+    }
+
+private:
+    std::vector<std::pair<const Bone*, Affine>> done_;  // armatures have few bones: a list will do
+};
+
 }  // namespace
 
 // ---------------------------------------------------------------- Bone
@@ -562,8 +580,9 @@ void Armature::update(double dt) {
     prune();
     animation_->advance(dt);
     Affine base = nodeToWorld() * skeletonToNode();
+    SkeletonPass pass;
     for (auto& b : bonesInDrawOrder())
-        if (auto p = b->displayParticle()) p->advance(dt, base * b->skeletonTransform());
+        if (auto p = b->displayParticle()) p->advance(dt, base * pass.of(*b));
     animation_->deliverEvents();
     Node::update(dt);
 }
@@ -571,6 +590,7 @@ void Armature::update(double dt) {
 void Armature::draw(DrawList& out, const Affine& world, int opacity) const {
     const Affine base = world * skeletonToNode();
     const Color3 tint = color();
+    SkeletonPass pass;
     for (auto& b : bonesInDrawOrder()) {
         if (!b->isVisible()) continue;
         const Bone::Slot* slot = b->currentSlot();
@@ -579,7 +599,7 @@ void Armature::draw(DrawList& out, const Affine& world, int opacity) const {
                    (std::clamp(b->pose_.opacity, 0.0, 255.0) / 255.0);
         int op = int(std::lround(o));
         if (op <= 0) continue;
-        Affine m = base * b->skeletonTransform();
+        Affine m = base * pass.of(*b);
         if (slot->data.kind == DisplayKind::Particle) {
             if (slot->particle) slot->particle->drawParticles(out, m, op);
             continue;

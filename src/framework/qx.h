@@ -1,5 +1,6 @@
 // The whole scene framework in one include.
 #pragma once
+#include "framework/action_lists.h"
 #include "framework/analytics.h"
 #include "framework/bag.h"
 #include "framework/classes.h"
@@ -9,6 +10,7 @@
 #include "framework/node_boxes.h"
 #include "framework/node_utils.h"
 #include "framework/numbers.h"
+#include "framework/particle_nodes.h"
 #include "framework/points.h"
 #include "framework/random.h"
 #include "framework/registry.h"

@@ -13,7 +13,13 @@ NativeBridge::NativeBridge(const Settings& settings, engine::Context& engine)
       channelConfigOffered_(!settings.channelConfig.empty()) {}
 
 void NativeBridge::record(const std::string& name, engine::Value args) {
-    engine_.log.print("[native] " + name + (args.isNil() ? "" : " " + args.toString()));
+    std::string line = "[native] ";
+    line += name;
+    if (!args.isNil()) {
+        line += ' ';
+        line += args.toString();
+    }
+    engine_.log.print(line);
     calls_.push_back({name, std::move(args)});
 }
 
