@@ -10,6 +10,7 @@
 
 #include "engine/geometry.h"
 #include "engine/log.h"
+#include "engine/type_map.h"
 
 namespace engine {
 
@@ -67,10 +68,7 @@ public:
     // Services added by higher engine modules (text, skeletal data...) keyed by type; created on first use.
     template <class T>
     T& service() {
-        auto key = typeid(T).name();
-        auto it = services_.find(key);
-        if (it == services_.end()) it = services_.emplace(key, std::shared_ptr<void>(std::make_shared<T>())).first;
-        return *static_cast<T*>(it->second.get());
+        return services_.get<T>();
     }
 
 private:
@@ -81,7 +79,7 @@ private:
     std::unique_ptr<ActionManager> actions_;
     std::unique_ptr<Scheduler> scheduler_;
     std::unique_ptr<Director> director_;
-    std::map<std::string, std::shared_ptr<void>> services_;
+    TypeMap services_;
     double time_ = 0;
     uint64_t frame_ = 0;
     Context* previous_ = nullptr;

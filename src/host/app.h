@@ -7,6 +7,7 @@
 #include <typeinfo>
 
 #include "engine/context.h"
+#include "engine/type_map.h"
 #include "host/game.h"
 #include "host/globals.h"
 #include "host/native_bridge.h"
@@ -35,14 +36,11 @@ public:
     // Per-pack state ("as long as the app runs"), one object per type, created on first use.
     template <class T>
     T& state() {
-        auto key = typeid(T).name();
-        auto it = states_.find(key);
-        if (it == states_.end()) it = states_.emplace(key, std::shared_ptr<void>(std::make_shared<T>())).first;
-        return *static_cast<T*>(it->second.get());
+        return states_.get<T>();
     }
 
 private:
-    std::map<std::string, std::shared_ptr<void>> states_;
+    engine::TypeMap states_;
     App* previous_ = nullptr;
 };
 

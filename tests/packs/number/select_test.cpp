@@ -89,6 +89,10 @@ protected:
     number::ButtonLayer& buttons() const {
         return static_cast<number::NumberScene&>(*h.scene()).getButtonLayer();
     }
+    // Kept alive past a scene switch, so counts can be read after the hub has gone.
+    std::shared_ptr<number::ButtonLayer> keepButtons() const {
+        return std::dynamic_pointer_cast<number::ButtonLayer>(buttons().ptr());
+    }
     int effectCount(const std::string& id) const {
         auto& calls = const_cast<testing_support::Harness&>(h).audio().calls();
         return int(std::count_if(calls.begin(), calls.end(), [&](auto& c) {
@@ -195,10 +199,10 @@ TEST_P(HubBuildings, ReleaseOpensItsGameAfterAFifthOfASecond) {
     EXPECT_FALSE(hub()->canTouch());
     EXPECT_EQ(b->shownImage(), number::select::buildingWhiteImage(key));
     for (auto& [k, other] : hub()->buildings()) EXPECT_EQ(other->touchState(), engine::TouchState::Off) << k;
-    auto& hubButtons = buttons();
+    auto hubButtons = keepButtons();
     h.advance(0.1);
     EXPECT_EQ(sceneName(), "select");
-    EXPECT_EQ(hubButtons.releaseTexCount(), 0);
+    EXPECT_EQ(hubButtons->releaseTexCount(), 0);
     h.advance(0.15);
     ASSERT_EQ(sceneName(), key);
     auto standIn = h.findType<number::StandInLayer>();
@@ -221,12 +225,12 @@ TEST_F(Hub, SignboardReleaseOpensItsGame) {
     EXPECT_EQ(building("plant")->shownImage(), number::select::buildingWhiteImage("plant"));
     for (auto& [k, s] : hub()->uis()) EXPECT_EQ(s->touchState(), engine::TouchState::Off) << k;
     EXPECT_TRUE(hub()->canTouch()) << "the signboard way leaves the buildings' flag alone";
-    auto& hubButtons = buttons();
+    auto hubButtons = keepButtons();
     h.advance(0.1);
     EXPECT_EQ(sceneName(), "select");
     h.advance(0.2);
     EXPECT_EQ(sceneName(), "plant");
-    EXPECT_EQ(hubButtons.releaseTexCount(), 1);
+    EXPECT_EQ(hubButtons->releaseTexCount(), 1);
 }
 
 TEST_F(Hub, SignboardShrinksAndClicksOnPress) {
@@ -273,12 +277,12 @@ TEST_F(Hub, SecondFingerOnAnotherBuildingOpensNothing) {
 TEST_F(Hub, BothWaysAtOnceStartOneSwitch) {
     start();
     h.advance(1.05);
-    auto& hubButtons = buttons();
+    auto hubButtons = keepButtons();
     tapNode(*building("fish"));
     tapNode(*hub()->uis().at("cow"));  // still takes touches while the building's 0.2 s run
     h.advance(1.0);
     EXPECT_EQ(sceneName(), "fish");
-    EXPECT_EQ(hubButtons.releaseTexCount(), 1);
+    EXPECT_EQ(hubButtons->releaseTexCount(), 1);
     h.advance(1.0);
     EXPECT_EQ(sceneName(), "fish");
     EXPECT_TRUE(h.errors().empty()) << h.errors().front();

@@ -4,17 +4,9 @@
 
 namespace feeling {
 
-class RecommendAppData {
-public:
+struct RecommendAppRows {
     static constexpr const char* kDataFile = "assets/data/recommended_apps/feeling.plist";
-    static const number::RecommendAppTable& table(host::App& app);
-    static number::AppDataMap getAppData(host::App& app, const std::vector<std::string>& ids) {
-        return table(app).getAppData(ids);
-    }
-
-private:
-    bool loaded_ = false;
-    number::RecommendAppTable table_;
 };
+using RecommendAppData = number::PackRecommendApps<RecommendAppRows>;
 
 }  // namespace feeling

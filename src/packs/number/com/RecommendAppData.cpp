@@ -71,13 +71,4 @@ AppDataMap RecommendAppTable::getAppData(const engine::ValueList& ids) const {
     return getAppData(names);
 }
 
-const RecommendAppTable& RecommendAppData::table(host::App& app) {
-    auto& m = app.state<RecommendAppData>();
-    if (!m.loaded_) {
-        m.table_ = RecommendAppTable::load(app.engine, kDataFile, app.settings.lang);
-        m.loaded_ = true;
-    }
-    return m.table_;
-}
-
 }  // namespace number

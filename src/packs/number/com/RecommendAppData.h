@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/value.h"
+#include "host/app.h"
 
 namespace engine {
 class Context;
@@ -53,10 +54,18 @@ private:
 };
 
 // The module "com.RecommendAppData" of the counting pack, loaded once per app.
-class RecommendAppData {
+// One pack's recommended apps: its own rows file, loaded once per app on first use.
+template <class Rows>
+class PackRecommendApps {
 public:
-    static constexpr const char* kDataFile = "assets/data/recommended_apps/number.plist";
-    static const RecommendAppTable& table(host::App& app);
+    static const RecommendAppTable& table(host::App& app) {
+        auto& m = app.state<PackRecommendApps>();
+        if (!m.loaded_) {
+            m.table_ = RecommendAppTable::load(app.engine, Rows::kDataFile, app.settings.lang);
+            m.loaded_ = true;
+        }
+        return m.table_;
+    }
     static AppDataMap getAppData(host::App& app, const std::vector<std::string>& ids) {
         return table(app).getAppData(ids);
     }
@@ -65,5 +74,10 @@ private:
     bool loaded_ = false;
     RecommendAppTable table_;
 };
+
+struct RecommendAppRows {
+    static constexpr const char* kDataFile = "assets/data/recommended_apps/number.plist";
+};
+using RecommendAppData = PackRecommendApps<RecommendAppRows>;
 
 }  // namespace number
