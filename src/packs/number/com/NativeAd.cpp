@@ -36,16 +36,16 @@ NativeAd& nativeAd(host::App& app) {
     return ad;
 }
 
-bool NativeAd::isOpen() const { return app_->globals.QX_CHANNEL_ID == "A023" && app_->settings.lang == "zh"; }
+bool NativeAdPacing::isOpen() const { return app_->globals.QX_CHANNEL_ID == "A023" && app_->settings.lang == "zh"; }
 
-void NativeAd::delayCall() {
+void NativeAdPacing::delayCall() {
     if (!isOpen()) return;
     timer.start(*app_);
 }
 
-void NativeAd::closeDelayCall() { timer.stop(*app_); }
+void NativeAdPacing::closeDelayCall() { timer.stop(*app_); }
 
-void NativeAd::isTimeToShow() {
+void NativeAdPacing::isTimeToShow() {
     auto& shared = nativeAdShared(*app_);
     if (!shared.TIME_OVER) return;
     shared.TIME_OVER = false;
@@ -82,14 +82,18 @@ void NativeAd::showAdAfterMv() {
     showNativeAdImage();
 }
 
-void NativeAd::showNativeAdImage() {
-    afterMv = false;
+void NativeAdPacing::resetAndShow() {
+    closeDelayCall();
     nativeAdShared(*app_).TIME_OVER = false;
-    winCount = 0;
     selectCount = 0;
     timer.ticks = 0;
-    closeDelayCall();
     if (isOpen()) app_->nv.showNativeAdImage();
+}
+
+void NativeAd::showNativeAdImage() {
+    afterMv = false;
+    winCount = 0;
+    resetAndShow();
 }
 
 }  // namespace number

@@ -31,30 +31,44 @@ public:
     int ticks = 0;              // tick count
 };
 
-class NativeAd {
+// What both pacing variants share: the open rule, the play timer and the timed ad.
+class NativeAdPacing {
 public:
+    virtual ~NativeAdPacing() = default;
     static constexpr const char* tag = "NativeAd";
 
+    // Native ads are open in channel "A023" with the device language "zh".
     bool isOpen() const;
     void delayCall();
     void closeDelayCall();
+    // Shows the ad the play time has earned, once.
     void isTimeToShow();
-    void twiceSelectShowAd();
-    void twiceZuZuWin();
-    void showAdAfterMv();
-    void showNativeAdImage();
+    virtual void showNativeAdImage() = 0;
 
-    bool afterMv = false;   // an ad is due when the video player closes
-    bool gameplay = false;  // the next return to the hub is not counted
-    int winCount = 0;
     int selectCount = 0;
     AdPlayTimer timer;
     const std::optional<int>& delayTime() const { return timer.handle; }
     int tickCount() const { return timer.ticks; }
 
+protected:
+    // The counts shared by both variants go back to 0 and the native side is asked, when open.
+    void resetAndShow();
+    host::App* app_ = nullptr;
+};
+
+class NativeAd : public NativeAdPacing {
+public:
+    void twiceSelectShowAd();
+    void twiceZuZuWin();
+    void showAdAfterMv();
+    void showNativeAdImage() override;
+
+    bool afterMv = false;   // an ad is due when the video player closes
+    bool gameplay = false;  // the next return to the hub is not counted
+    int winCount = 0;
+
 private:
     friend NativeAd& nativeAd(host::App& app);
-    host::App* app_ = nullptr;
 };
 
 // The app's counting-pack pacing object (the pack's global NativeAd).

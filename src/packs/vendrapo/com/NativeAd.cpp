@@ -12,23 +12,6 @@ NativeAd& nativeAd(host::App& app) {
     return ad;
 }
 
-bool NativeAd::isOpen() const { return app_->globals.QX_CHANNEL_ID == "A023" && app_->settings.lang == "zh"; }
-
-void NativeAd::delayCall() {
-    if (!isOpen()) return;
-    timer.start(*app_);
-}
-
-void NativeAd::closeDelayCall() { timer.stop(*app_); }
-
-void NativeAd::isTimeToShow() {
-    auto& shared = number::nativeAdShared(*app_);
-    if (!shared.TIME_OVER) return;
-    shared.TIME_OVER = false;
-    app_->engine.log.print("NativeAd: ad for the play time");
-    showNativeAdImage();
-}
-
 void NativeAd::showAdAtSelect() {
     if (!gameplay) {
         ++selectCount;
@@ -74,12 +57,8 @@ void NativeAd::afterMvShowAd() {
 }
 
 void NativeAd::showNativeAdImage() {
-    closeDelayCall();
-    number::nativeAdShared(*app_).TIME_OVER = false;
     playCount = 0;
-    selectCount = 0;
-    timer.ticks = 0;
-    if (isOpen()) app_->nv.showNativeAdImage();
+    resetAndShow();
 }
 
 }  // namespace vendrapo

@@ -12,39 +12,29 @@ class App;
 
 namespace vendrapo {
 
-class NativeAd {
+class NativeAd : public number::NativeAdPacing {
 public:
-    static constexpr const char* tag = "NativeAd";
     static constexpr int kSelectThreshold = 2;
     static constexpr int kPlayThreshold = 0;
     static constexpr int kTimeThreshold = number::AdPlayTimer::kTimeThreshold;
 
-    bool isOpen() const;
-    void delayCall();
-    void closeDelayCall();
-    void isTimeToShow();
     void showAdAtSelect();  // a return to the choose scene
     void chooseShowAd();    // the choose scene is entered
     void goodJobShowAd();   // a game was finished
     void addPlayTime();
     void showAdAtPlay();
     void afterMvShowAd();
-    void showNativeAdImage();
+    void showNativeAdImage() override;
 
     bool gameplay = true;  // the next return is not counted
     bool showMv = false;   // set by the caller when the video starts
     bool won = false;      // a finished game's ad was shown; its return is not counted
     int playCount = 0;
-    int selectCount = 0;
-    number::AdPlayTimer timer;
     // The pack's global SHOW, set to false after a play's ad; none until then.
     std::optional<bool> SHOW;
-    const std::optional<int>& delayTime() const { return timer.handle; }
-    int tickCount() const { return timer.ticks; }
 
 private:
     friend NativeAd& nativeAd(host::App& app);
-    host::App* app_ = nullptr;
 };
 
 // The app's number-writing pacing object (that pack's global NativeAd).
