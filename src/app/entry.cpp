@@ -45,7 +45,7 @@ ModuleCatalogue standardModules(const EntryOptions& options) {
         openStore(app);
     };
     c["game"] = [packs](host::App& app) {
-        if (packs && app.pack.name != app.settings.pack) app.pack = packs->build(app.settings.pack);
+        if (packs && app.pack.name != app.settings.pack) app.usePack(packs->build(app.settings.pack));
     };
     return c;
 }

@@ -128,7 +128,12 @@ std::string Value::toString() const {
         case 3: return std::get<std::string>(v_);
         case 4: {
             auto p = std::get<Vec2>(v_);
-            return "(" + formatNumber(p.x) + ", " + formatNumber(p.y) + ")";
+            std::string out = "(";
+            out += formatNumber(p.x);
+            out += ", ";
+            out += formatNumber(p.y);
+            out += ')';
+            return out;
         }
         default: {
             const void* addr = nullptr;

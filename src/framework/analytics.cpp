@@ -13,7 +13,10 @@ void AnalyticsRecorder::record(AnalyticsCall call) {
         case AnalyticsCall::Kind::PageEnd: line += "page end "; break;
     }
     line += call.name;
-    if (!call.label.isNil()) line += " " + call.label.toString();
+    if (!call.label.isNil()) {
+        line += ' ';
+        line += call.label.toString();
+    }
     if (auto* c = engine::Context::currentOrNull()) c->log.print(line);
     calls_.push_back(std::move(call));
 }

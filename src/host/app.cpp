@@ -28,7 +28,14 @@ App::App(Settings s, const PackRegistry& packs)
     }
     auto& fw = qx::fw();
     fw.platform = settings.platform;
-    pack = packs.build(settings.pack);
+    usePack(packs.build(settings.pack));
+}
+
+void App::usePack(PackDef def) {
+    pack = std::move(def);
+    auto& nodes = qx::fw().nodes;
+    nodes.clear();
+    for (const auto& [name, factory] : pack.modules) nodes.add(name, factory);
 }
 
 App::~App() {

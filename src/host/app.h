@@ -23,6 +23,9 @@ public:
     App(const App&) = delete;
     App& operator=(const App&) = delete;
 
+    // Makes the pack the current one: its modules become what createNode builds by name.
+    void usePack(PackDef def);
+
     static App& current();  // a script error when there is none
     static App* currentOrNull();
 

@@ -3,6 +3,7 @@
 #include "engine/director.h"
 #include "engine/error.h"
 #include "engine/scene.h"
+#include "framework/registry.h"
 #include "host/globals.h"
 #include "support/harness.h"
 
@@ -100,6 +101,17 @@ TEST(Host, NativeBridgeRecordsCallsAndOffersTheErrorHookOnIos) {
         EXPECT_EQ(h.app().nv.callNames(), (std::vector<std::string>{"addAd", "removeAd"}));
         EXPECT_EQ(h.app().nv.soundDuration("no/such.mp3", 3), 3);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Host, CreateNodeBuildsThePacksModulesByName) {
+    int inits = 0;
+    Harness h(twoScenePack(&inits), testPackSettings());
+    EXPECT_NE(qx::createNode("app.common.node.NotAScene"), nullptr);
+    EXPECT_THROW(qx::createNode("app.common.node.Missing"), engine::ScriptError);
 }
 
 }  // namespace
