@@ -3,7 +3,10 @@
 #include "engine/director.h"
 #include "engine/label.h"
 #include "engine/scene.h"
+#include "host/app.h"
+#include "packs/feeling/app/common/node/ReturnButton.h"
 #include "packs/number/register.h"
+#include "packs/zemlik/com/LUpdateEx.h"
 
 namespace app {
 
@@ -31,7 +34,17 @@ host::PackRegistry allPacks() {
     for (auto [name, title] : {std::pair{"zemlik", "Drawing"}, std::pair{"monster", "Monsters"},
                                std::pair{"feeling", "Feelings"}, std::pair{"vendrapo", "Number writing"}}) {
         std::string t = title;
-        r.add(name, [t](host::PackDef& p) { registerPlaceholderPack(p, t); });
+        std::string pack = name;
+        r.add(name, [t, pack](host::PackDef& p) {
+            registerPlaceholderPack(p, t);
+            // The drawing pack's start-up patches `p` and `display` of every node.
+            if (pack == "zemlik") p.init = [](host::App& a) { zemlik::LUpdateEx::load(a.engine); };
+            if (pack == "feeling") {
+                p.modules["app.common.node.ReturnButton"] = [](const engine::Value& params) {
+                    return engine::Node::make<feeling::ReturnButton>(params);
+                };
+            }
+        });
     }
     return r;
 }
