@@ -49,6 +49,7 @@ ActionHandle ActionManager::add(Node& node, ActionPtr action) {
 }
 
 void ActionManager::step(double dt) {
+    if (stepping_) return;  // a frame stepped from inside a step: the runs are already being stepped
     auto& context = Context::current();
     lastStepFrame_ = context.frame();
     std::vector<std::shared_ptr<ActionRun>> waiting;
@@ -71,6 +72,9 @@ void ActionManager::step(double dt) {
         } catch (const std::exception& e) {
             r.stopped = true;
             context.reportError(e.what(), currentStackTrace());
+        } catch (...) {
+            r.stopped = true;
+            context.reportError("unknown error", currentStackTrace());
         }
     };
     auto ready = [](ActionRun& r) -> std::shared_ptr<Node> {
@@ -107,6 +111,11 @@ void ActionManager::step(double dt) {
 void ActionManager::clear() {
     for (auto& r : runs_) r->stopped = true;
     for (auto& r : pending_) r->stopped = true;
+    if (stepping_) {
+        // Called from inside a step: the stopped runs are dropped when the step ends.
+        pending_.clear();
+        return;
+    }
     runs_.clear();
     pending_.clear();
 }

@@ -38,7 +38,8 @@ void Director::applyPending() {
         o->exitTree(true);
     }
     transition_.reset();
-    bool fade = trans && trans->kind == "fade" && trans->seconds > 0 && old;
+    // Fading to the scene already running would end it at the midpoint: switch at once instead.
+    bool fade = trans && trans->kind == "fade" && trans->seconds > 0 && old && old != next;
     running_ = next;
     if (fade) {
         outgoing_ = old;
@@ -83,7 +84,8 @@ void Director::step(double dt) {
                 o->exitTree(true);
             }
         }
-        if (transition_->elapsed >= transition_->t.seconds) transition_.reset();
+        // The outgoing scene's destructors may have ended the director.
+        if (transition_ && transition_->elapsed >= transition_->t.seconds) transition_.reset();
     }
 }
 

@@ -182,8 +182,10 @@ void Node::exitTree(bool cleanup) {
         stopActionsNoPrune();
         Context::current().guard([&] { onDestructor(); });
     }
+    // Children moved away, or this node added back, from a callback on the way out stay where they are.
     auto snapshot = children_;
-    for (auto& c : snapshot) c->exitTree(cleanup);
+    for (auto& c : snapshot)
+        if (c->parent_ == this && !running_) c->exitTree(cleanup);
 }
 
 void Node::scheduleUpdate(std::function<void(double)> fn) {

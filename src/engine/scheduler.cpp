@@ -8,13 +8,15 @@ namespace engine {
 
 int Scheduler::open(Fn fn, double interval) {
     int h = next_++;
-    timers_[h] = Timer{std::move(fn), interval < 0 ? 0 : interval, 0};
+    auto* c = Context::currentOrNull();
+    timers_[h] = Timer{std::move(fn), interval < 0 ? 0 : interval, 0, c ? c->frame() : 0};
     return h;
 }
 
 void Scheduler::close(int handle) { timers_.erase(handle); }
 
 void Scheduler::tick(double dt) {
+    const uint64_t frame = Context::current().frame();
     std::vector<int> due;
     due.reserve(timers_.size());
     for (auto& [h, t] : timers_) due.push_back(h);
@@ -22,6 +24,7 @@ void Scheduler::tick(double dt) {
         auto it = timers_.find(h);
         if (it == timers_.end()) continue;
         Timer& t = it->second;
+        if (t.openedFrame == frame) continue;  // opened earlier in this frame (a scene's onRender)
         t.elapsed += dt;
         if (t.elapsed + 1e-9 < t.interval) continue;
         t.elapsed -= t.interval;

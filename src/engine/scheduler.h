@@ -2,6 +2,7 @@
 // itself or open others from inside its callback (a timer opened there does not fire that frame).
 // Timers belong to the app, not to a scene: they survive scene changes.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <map>
 
@@ -22,6 +23,7 @@ private:
         Fn fn;
         double interval = 0;
         double elapsed = 0;
+        uint64_t openedFrame = 0;  // a timer opened before the tick of its frame starts counting next frame
     };
     std::map<int, Timer> timers_;
     int next_ = 1;

@@ -82,6 +82,9 @@ void Sprite::draw(DrawList& out, const Affine& world, int opacity) const {
         local = {(cs.width - fs.width) / 2 + frame_->offset.x, (cs.height - fs.height) / 2 + frame_->offset.y,
                  fs.width, fs.height};
         rotated = frame_->rotated;
+        // A flip mirrors the whole original picture, so the trimmed box mirrors inside it too.
+        if (flipX_) local.origin.x = cs.width - local.maxX();
+        if (flipY_) local.origin.y = cs.height - local.maxY();
     }
     Color3 tint = color();
     Quad q = makeQuad(world, local, Color4{tint.r, tint.g, tint.b, uint8_t(opacity)}, texture_);

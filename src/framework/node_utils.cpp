@@ -26,6 +26,9 @@ bool isTouchInAlpha(const engine::Node& node, engine::Vec2 worldPoint, int thres
         engine::Size fs = frame->rect.size;
         box = {(cs.width - fs.width) / 2 + frame->offset.x, (cs.height - fs.height) / 2 + frame->offset.y, fs.width,
                fs.height};
+        // A flipped sprite draws its trimmed picture mirrored inside the content box.
+        if (sprite->isFlippedX()) box.origin.x = cs.width - box.maxX();
+        if (sprite->isFlippedY()) box.origin.y = cs.height - box.maxY();
         rotated = frame->rotated;
     }
     if (box.size.width <= 0 || box.size.height <= 0 || rect.size.width <= 0 || rect.size.height <= 0) return true;

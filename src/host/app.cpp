@@ -28,7 +28,12 @@ App::App(Settings s, const PackRegistry& packs)
     }
     auto& fw = qx::fw();
     fw.platform = settings.platform;
-    usePack(packs.build(settings.pack));
+    try {
+        usePack(packs.build(settings.pack));
+    } catch (...) {
+        g_app = previous_;  // an app that failed to start runs no destructor
+        throw;
+    }
 }
 
 void App::usePack(PackDef def) {

@@ -7,10 +7,7 @@
 namespace host {
 
 NativeBridge::NativeBridge(const Settings& settings, engine::Context& engine)
-    : settings_(settings),
-      engine_(engine),
-      errorHook_(settings.isIos() || settings.nativeErrorHook),
-      channelConfigOffered_(!settings.channelConfig.empty()) {}
+    : settings_(settings), engine_(engine) {}
 
 void NativeBridge::record(const std::string& name, engine::Value args) {
     std::string line = "[native] ";

@@ -33,10 +33,10 @@ public:
     double soundDuration(const std::string& path, double fallback = 0);
     void playVideoList(const engine::Value& record);
     // Present when the channel config has an answer map (desktop: from the settings).
-    bool hasGetChannelConfig() const { return channelConfigOffered_; }
+    bool hasGetChannelConfig() const { return channelConfigOffered_.value_or(!settings_.channelConfig.empty()); }
     engine::Value getChannelConfig(const std::string& key);
     // The native error hook: present on iOS builds, or when a setting asks for it.
-    bool hasCaughtScriptError() const { return errorHook_; }
+    bool hasCaughtScriptError() const { return settings_.isIos() || settings_.nativeErrorHook; }
     void caughtScriptError(const std::string& text);
 
     const std::vector<Call>& calls() const { return calls_; }
@@ -50,8 +50,7 @@ public:
 private:
     const Settings& settings_;
     engine::Context& engine_;  // its audio service may be replaced after start-up
-    bool errorHook_;
-    bool channelConfigOffered_;
+    std::optional<bool> channelConfigOffered_;  // set by a test; else whether the settings have answers
     std::vector<Call> calls_;
 };
 

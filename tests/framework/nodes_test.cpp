@@ -240,3 +240,27 @@ TEST_F(FrameworkNodesTest, SpriteClassWithAMissingImageRaises) {
 }
 
 }  // namespace
+
+namespace {
+
+// A 20 x 20 frame whose opaque 10 x 10 picture is trimmed and sits in the right half of its box.
+TEST_F(FrameworkNodesTest, TouchInAlphaFollowsAFlippedTrimmedFrame) {
+    auto tex = ctx.textures().add("trimmed.png", engine::Image(10, 10, {0, 200, 0, 255}));
+    auto frame = std::make_shared<engine::SpriteFrame>();
+    frame->name = "trimmed";
+    frame->texture = tex;
+    frame->rect = {0, 0, 10, 10};
+    frame->offset = {5, 0};
+    frame->originalSize = {20, 10};
+    auto s = engine::Node::make<engine::Sprite>();
+    s->setSpriteFrame(frame);
+    s->setAnchor({0, 0});
+    scene->addChild(s);
+    EXPECT_FALSE(NodeUtils::isTouchInAlpha(s, {15, 5}));
+    EXPECT_TRUE(NodeUtils::isTouchInAlpha(s, {5, 5}));
+    s->setFlippedX(true);  // the picture now shows in the left half
+    EXPECT_FALSE(NodeUtils::isTouchInAlpha(s, {5, 5}));
+    EXPECT_TRUE(NodeUtils::isTouchInAlpha(s, {15, 5}));
+}
+
+}  // namespace
