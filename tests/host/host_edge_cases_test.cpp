@@ -7,7 +7,7 @@
 
 namespace {
 
-TEST(HostReview, AnAppThatFailsToStartIsNotLeftCurrent) {
+TEST(HostEdgeCases, AnAppThatFailsToStartIsNotLeftCurrent) {
     host::PackRegistry none;
     auto s = testing_support::Harness::testSettings();
     s.pack = "missing";
@@ -17,7 +17,7 @@ TEST(HostReview, AnAppThatFailsToStartIsNotLeftCurrent) {
 }
 
 // The start-up's settings file may change the settings after the app was made.
-TEST(HostReview, TheNativeBridgeFollowsSettingsChangedAfterStart) {
+TEST(HostEdgeCases, TheNativeBridgeFollowsSettingsChangedAfterStart) {
     host::PackRegistry r;
     r.add("empty", [](host::PackDef&) {});
     auto s = testing_support::Harness::testSettings();

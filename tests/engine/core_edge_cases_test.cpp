@@ -14,7 +14,7 @@ using engine::Node;
 
 namespace {
 
-class CoreReviewTest : public testing_support::EngineFixture {
+class CoreEdgeCases : public testing_support::EngineFixture {
 protected:
     // A run on n: a call, then a second call one frame later.
     engine::ActionHandle twoCalls(Node& n, std::function<void()> first, std::function<void()> second) {
@@ -44,7 +44,7 @@ struct OnEnter : Node {
     }
 };
 
-TEST_F(CoreReviewTest, ClearingTheManagerFromAStepStopsEveryRunSafely) {
+TEST_F(CoreEdgeCases, ClearingTheManagerFromAStepStopsEveryRunSafely) {
     auto a = box(*scene, 0, 0, 10, 10);
     auto b = box(*scene, 0, 0, 10, 10);
     std::vector<std::string> calls;
@@ -67,7 +67,7 @@ TEST_F(CoreReviewTest, ClearingTheManagerFromAStepStopsEveryRunSafely) {
     EXPECT_EQ(calls, (std::vector<std::string>{"a1", "later"}));
 }
 
-TEST_F(CoreReviewTest, AFrameSteppedFromInsideAStepDoesNotStepActionsAgain) {
+TEST_F(CoreEdgeCases, AFrameSteppedFromInsideAStepDoesNotStepActionsAgain) {
     auto a = box(*scene, 0, 0, 10, 10);
     auto b = box(*scene, 0, 0, 10, 10);
     int nested = 0, bSteps = 0;
@@ -84,7 +84,7 @@ TEST_F(CoreReviewTest, AFrameSteppedFromInsideAStepDoesNotStepActionsAgain) {
     EXPECT_EQ(bSteps, 4);
 }
 
-TEST_F(CoreReviewTest, ANodeMovedToTheRunningTreeByALeavingSiblingKeepsRunning) {
+TEST_F(CoreEdgeCases, ANodeMovedToTheRunningTreeByALeavingSiblingKeepsRunning) {
     auto keeper = box(*scene, 0, 0, 10, 10);
     auto parent = Node::make<Node>();
     parent->to(*scene);
@@ -105,7 +105,7 @@ TEST_F(CoreReviewTest, ANodeMovedToTheRunningTreeByALeavingSiblingKeepsRunning) 
     EXPECT_EQ(steps, 3);
 }
 
-TEST_F(CoreReviewTest, ANodeAddedBackFromItsOwnDestructorKeepsItsChildrenRunning) {
+TEST_F(CoreEdgeCases, ANodeAddedBackFromItsOwnDestructorKeepsItsChildrenRunning) {
     auto n = Node::make<OnLeave>();
     n->to(*scene);
     auto child = Node::make<OnLeave>();
@@ -124,7 +124,7 @@ TEST_F(CoreReviewTest, ANodeAddedBackFromItsOwnDestructorKeepsItsChildrenRunning
     EXPECT_EQ(child->destructors, 1);
 }
 
-TEST_F(CoreReviewTest, FadingToTheSceneAlreadyRunningLeavesItRunning) {
+TEST_F(CoreEdgeCases, FadingToTheSceneAlreadyRunningLeavesItRunning) {
     auto n = box(*scene, 0, 0, 10, 10);
     ctx.director().replaceScene(scene, engine::Transition{"fade", 0.5, {0, 0, 0}});
     seconds(1);
@@ -138,7 +138,7 @@ TEST_F(CoreReviewTest, FadingToTheSceneAlreadyRunningLeavesItRunning) {
     EXPECT_EQ(calls, 1);
 }
 
-TEST_F(CoreReviewTest, ATimerOpenedWhenASceneStartsWaitsItsWholeInterval) {
+TEST_F(CoreEdgeCases, ATimerOpenedWhenASceneStartsWaitsItsWholeInterval) {
     auto next = Node::make<engine::Scene>();
     auto starter = Node::make<OnEnter>();
     starter->to(*next);
@@ -157,7 +157,7 @@ TEST_F(CoreReviewTest, ATimerOpenedWhenASceneStartsWaitsItsWholeInterval) {
 }
 
 // A trimmed frame drawn in the right half of its 100 x 100 box; flips mirror it inside the box.
-TEST_F(CoreReviewTest, FlipsMirrorATrimmedFrameInsideItsBox) {
+TEST_F(CoreEdgeCases, FlipsMirrorATrimmedFrameInsideItsBox) {
     auto tex = ctx.textures().add("review:half.png", engine::Image(50, 100, {255, 255, 255, 255}));
     auto frameDef = std::make_shared<engine::SpriteFrame>();
     frameDef->texture = tex;
