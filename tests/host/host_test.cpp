@@ -5,6 +5,7 @@
 #include "engine/scene.h"
 #include "framework/registry.h"
 #include "host/globals.h"
+#include "host/unative.h"
 #include "support/harness.h"
 
 namespace {
@@ -97,7 +98,7 @@ TEST(Host, NativeBridgeRecordsCallsAndOffersTheErrorHookOnIos) {
         Harness h(twoScenePack(&inits), s);
         EXPECT_EQ(h.app().nv.hasCaughtScriptError(), platform == "ios");
         h.app().nv.addAd(host::AD_LAYOUT_TOP_CENTER);
-        h.app().nv.removeAd();
+        qx::UNative::removeAd();
         EXPECT_EQ(h.app().nv.callNames(), (std::vector<std::string>{"addAd", "removeAd"}));
         EXPECT_EQ(h.app().nv.soundDuration("no/such.mp3", 3), 3);
     }
