@@ -43,6 +43,10 @@ std::string tracebackText(const std::string& frames) {
     return "stack traceback:\n" + body;
 }
 
+std::string tracebackText(const std::string& message, const std::string& frames) {
+    return message + "\n" + tracebackText(frames);
+}
+
 std::string sceneTag(host::App& app) {
     if (!frameworkLoaded(app)) return "[nullScene]";
     auto scene = qx::D::getRunningScene();
@@ -59,11 +63,12 @@ void trackback(host::App& app, const std::string& text, const std::string& trace
         tag = sceneTag(app);
     } catch (...) {
     }
+    // The trace of the raising frame is taken with an empty message, so it opens with a line feed.
     std::string raised;
     try {
-        raised = tracebackText(trace.empty() ? engine::currentStackTrace(1) : trace);
+        raised = tracebackText("", trace.empty() ? engine::currentStackTrace(1) : trace);
     } catch (...) {
-        raised = tracebackText("");
+        raised = tracebackText("", "");
     }
 
     const std::string rule = trapRuleLine();

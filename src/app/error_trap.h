@@ -16,8 +16,10 @@ namespace app {
 std::string trapRuleLine();
 // Logged after the crash reporter was called.
 std::string crashReportMarkerLine();
-// A stack trace as the trap prints it: "stack traceback:" and then one frame a line.
+// A stack trace as the runtime gives it: "stack traceback:" and then one frame a line. Taken with
+// a message (even an empty one), the message and a line feed come first.
 std::string tracebackText(const std::string& frames);
+std::string tracebackText(const std::string& message, const std::string& frames);
 
 // "[Name]", "[noNameScene]" or "[nullScene]"; "(module)[Name]" while a scene runs and a current
 // update module is set. "[nullScene]" while the scene framework is not loaded yet.

@@ -86,7 +86,8 @@ TEST_P(TrapCases, TagLinesAndHooks) {
     for (int i = 0; i < 15; ++i) dashes += "\xE2\x80\x94";  // U+2014
     EXPECT_EQ(lines[0], "logcat-error" + dashes);
     EXPECT_EQ(lines[1], "LUA ERROR: bad thing\n");
-    EXPECT_EQ(lines[2].rfind("stack traceback:\n", 0), 0u) << lines[2];
+    // Taken with an empty message: a blank line, then the trace.
+    EXPECT_EQ(lines[2].rfind("\nstack traceback:\n", 0), 0u) << lines[2];
     EXPECT_EQ(lines[3], lines[0]);
     for (const auto& l : lines) EXPECT_EQ(l.find(c.tag), std::string::npos) << "the tag is not logged";
 
@@ -98,7 +99,7 @@ TEST_P(TrapCases, TagLinesAndHooks) {
     ASSERT_EQ(crashes.size(), c.crashHook ? 1u : 0u);
     if (c.crashHook) {
         EXPECT_EQ(crashes[0].text, c.tag + "bad thing");
-        EXPECT_EQ(crashes[0].trace.rfind("stack traceback:\n", 0), 0u);
+        EXPECT_EQ(crashes[0].trace.rfind("stack traceback:\n", 0), 0u) << "taken without a message";
         EXPECT_EQ(lines[4], "---------crashReportScriptException-----------------");
     }
 }
@@ -130,7 +131,7 @@ TEST(ErrorTrap, AnyErrorValueIsTurnedIntoText) {
     ASSERT_EQ(lines.size(), 8u);
     EXPECT_EQ(lines[1], "LUA ERROR: nil\n");
     EXPECT_EQ(lines[5], "LUA ERROR: 2.5\n");
-    EXPECT_EQ(lines[2].rfind("stack traceback:\n", 0), 0u) << "a trace is taken when none came with the error";
+    EXPECT_EQ(lines[2].rfind("\nstack traceback:\n", 0), 0u) << "a trace is taken when none came with the error";
 }
 
 TEST(ErrorTrap, AFailingCrashReporterDoesNotEscape) {
