@@ -45,11 +45,9 @@ bool TouchDispatcher::began(Node& root, int id, Vec2 w, double now) {
         const auto& opt = n->touchOptions();
         if (opt.pnCool && now - n->lastTouchAccepted < opt.coolTime) continue;
         TouchClaim claim = TouchClaim::Decline;
-        if (opt.pnSubmit) {
-            claim = TouchClaim::Swallow;
-        } else {
-            context.guard([&] { claim = n->onTouchBegan(w.x, w.y); });
-        }
+        context.guard([&] { claim = n->onTouchBegan(w.x, w.y); });
+        // A button-style press is claimed on touch-down whatever the handler answers.
+        if (opt.pnSubmit) claim = TouchClaim::Swallow;
         if (claim == TouchClaim::Decline) continue;
         n->lastTouchAccepted = now;
         claimers_.push_back(n);
@@ -66,7 +64,7 @@ void TouchDispatcher::moved(int id, Vec2 w) {
     auto list = claimers_;
     for (auto& wk : list) {
         auto n = wk.lock();
-        if (!n || !reachable(*n) || n->touchOptions().pnSubmit) continue;
+        if (!n || !reachable(*n)) continue;
         context.guard([&] { n->onTouchMoved(w.x, w.y); });
     }
 }

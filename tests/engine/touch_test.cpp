@@ -154,7 +154,7 @@ TEST_F(TouchTest, RectFactorYGrowsTheBoxAboutItsCentre) {
     EXPECT_EQ(std::count(log.begin(), log.end(), "a:began"), 2);
 }
 
-TEST_F(TouchTest, SubmitDeliversTheReleaseAndCoolDownSkipsQuickTaps) {
+TEST_F(TouchTest, SubmitClaimsOnTouchDownAndCoolDownSkipsQuickTaps) {
     auto button = box(*scene, 0, 0, 100, 100);
     engine::TouchOptions submit;
     submit.pnSubmit = true;
@@ -162,7 +162,8 @@ TEST_F(TouchTest, SubmitDeliversTheReleaseAndCoolDownSkipsQuickTaps) {
     ctx.director().touchBegan({50, 50});
     ctx.director().touchMoved({52, 50});
     ctx.director().touchEnded({52, 50});
-    EXPECT_EQ(log, (std::vector<std::string>{"b:ended"}));
+    // The handler declines, but the press is claimed and swallowed: it sees the whole touch.
+    EXPECT_EQ(log, (std::vector<std::string>{"b:began", "b:moved", "b:ended"}));
 
     log.clear();
     engine::TouchOptions cool;

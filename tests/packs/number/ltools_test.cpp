@@ -6,6 +6,7 @@
 #include "engine/director.h"
 #include "engine/error.h"
 #include "engine/files.h"
+#include "engine/particles.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
 #include "engine/sprite_frame_cache.h"
@@ -331,6 +332,52 @@ TEST(NumberLTools, AroundParticleZigZagsAndCallsBackAtTheEnd) {
     h.advance(1.0);
     EXPECT_EQ(parent->childCount(), 0u);  // every star removed itself
     EXPECT_EQ(called, 1);
+}
+
+TEST(NumberLTools, AroundParticleLastLegIsHalfAndParticlesSitAtTheirOrder) {
+    auto hp = makeHarnessPtr();
+    [[maybe_unused]] auto& h = *hp;
+    auto scene = runScene(h);
+    number_test::writeBytes(fs::path(h.dataDir()) / "fixture" / "common/particle/climb.plist",
+                            [] {
+                                std::string t = R"(<?xml version="1.0" encoding="UTF-8"?><plist version="1.0"><dict>
+  <key>maxParticles</key><integer>10</integer><key>duration</key><real>0.3</real>
+  <key>particleLifespan</key><real>0.2</real><key>startParticleSize</key><real>8</real>
+  <key>speed</key><real>10</real></dict></plist>)";
+                                return std::vector<uint8_t>(t.begin(), t.end());
+                            }());
+    auto parent = engine::Node::make();
+    scene->addChild(parent);
+    // Two climbers: the second (the last) goes half as far in half the time.
+    LT::aroundParticle({400, 300}, *parent, 100, 60, 0.5, 2, 4, -1, "common/particle/climb");
+    h.frames(1);
+    ASSERT_EQ(parent->childCount(), 2u);  // the particle and its star
+    std::shared_ptr<engine::Node> particle, star;
+    for (auto& c : parent->children()) {
+        if (std::dynamic_pointer_cast<engine::ParticleSystem>(c)) particle = c;
+        else star = c;
+    }
+    ASSERT_TRUE(particle && star);
+    EXPECT_EQ(particle->localZ(), -4);  // flag -1 for the first: order -z, on the right
+    EXPECT_EQ(star->localZ(), -4);
+    EXPECT_DOUBLE_EQ(particle->px(), 450);
+    EXPECT_DOUBLE_EQ(star->scaleX(), 0);
+    std::shared_ptr<engine::Node> second;
+    for (int frame = 0; frame < 60 && !second; ++frame) {  // the second climber starts after 0.5 s
+        h.frames(1);
+        for (auto& c : parent->children())
+            if (std::dynamic_pointer_cast<engine::ParticleSystem>(c) && c != particle) second = c;
+    }
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->localZ(), 4);
+    EXPECT_DOUBLE_EQ(second->px(), 350);
+    EXPECT_DOUBLE_EQ(second->py(), 300);
+    h.advance(0.25 + 1.0 / 60);
+    EXPECT_NEAR(second->px(), 400, 1e-6);  // half the width ...
+    EXPECT_NEAR(second->py(), 330, 1e-6);  // ... and the full step of height / count, in half the time
+    h.advance(2.0);
+    EXPECT_EQ(parent->childCount(), 0u);  // finished particles and stars removed themselves
+    EXPECT_TRUE(h.errors().empty());
 }
 
 TEST(NumberLTools, RemoveResEmptiesTheCachesButLiveSpritesKeepTheirPictures) {

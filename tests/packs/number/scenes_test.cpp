@@ -9,6 +9,7 @@
 #include "framework/framework.h"
 #include "packs/number/app/common/const/LStruct.h"
 #include "packs/number/app/common/const/LTools.h"
+#include "packs/number/app/common/layer/BaseLayer.h"
 #include "packs/number/app/common/scene/ButtonLayer.h"
 #include "packs/number/app/common/scene/LoadingScene.h"
 #include "packs/number/app/common/scene/NumberScene.h"
@@ -188,6 +189,37 @@ TEST(NumberScenes, ReleaseTexEmptiesTheTextureCache) {
     buttons.releaseTex();
     EXPECT_EQ(h.engine().textures().size(), 0u);
     EXPECT_EQ(buttons.releaseTexCount(), 1);
+}
+
+TEST(NumberScenes, BaseLayerClosesTheGateForItsChildrenWhenItRenders) {
+    auto hp = startedPack();
+    auto& h = *hp;
+    auto layer = std::make_shared<number::BaseLayer>();
+    int child = 0;
+    auto box = engine::Node::make<engine::Node>();
+    box->setContentSize({200, 200});
+    box->setPosition(380, 170);
+    box->bindTouch({}, {[&](double, double) { ++child; return engine::TouchClaim::Swallow; }, nullptr, nullptr});
+    layer->addChild(box);
+    EXPECT_EQ(layer->touchState(), engine::TouchState::Unbound);
+    layer->to(*h.scene(), 5000);
+    EXPECT_EQ(layer->touchState(), engine::TouchState::Off);
+    h.tap(480, 270);
+    EXPECT_EQ(child, 0);  // the gate is closed until a subclass opens it
+    layer->bindTouch();
+    h.tap(480, 270);
+    EXPECT_EQ(child, 1);
+    // Outside the child the layer itself claims and swallows the touch.
+    int below = 0;
+    auto under = engine::Node::make<engine::Node>();
+    under->setContentSize({960, 540});
+    under->bindTouch({}, {[&](double, double) { ++below; return engine::TouchClaim::Swallow; }, nullptr, nullptr});
+    under->to(*h.scene(), 10);
+    h.tap(50, 50);
+    EXPECT_EQ(below, 0);
+    layer->unbindTouch();
+    h.tap(50, 50);
+    EXPECT_EQ(below, 1);
 }
 
 TEST(NumberLStatix, EachFunctionSendsItsOwnEventOnce) {

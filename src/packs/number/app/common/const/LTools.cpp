@@ -86,10 +86,11 @@ CommonButton::CommonButton(const CommonButtonParams& params, bool requireImage)
     }
     setProperty("imgName", params.img);
     setScale(scale_);
-    // The press itself claims and swallows every touch, so a button-style press (pnSubmit) is
-    // bound as a plain touch: the engine's pnSubmit would skip the press (shrink and click).
+    // The press claims and swallows every touch itself, which is what the button-style option does.
     setProperty("pnSubmit", params.pnSubmit);
-    bindTouch(engine::TouchOptions{});
+    engine::TouchOptions options;
+    options.pnSubmit = params.pnSubmit;
+    bindTouch(options);
 }
 
 engine::TouchClaim CommonButton::onTouchBegan(double, double) {
