@@ -366,6 +366,39 @@ TEST_F(Hub, StandInGoesBackToTheHub) {
     EXPECT_EQ(sceneName(), "cow");
 }
 
+// The way back through a game's back button frees the cached pictures while the hub is gone; the
+// next visit's animals must still find their skeleton pictures.
+TEST_F(Hub, AnimalsAreDrawnAgainAfterTheBackButton) {
+    auto drawnBones = [this] {
+        int drawn = 0, animals = 0;
+        for (auto& a : h.findAll([](engine::Node& n) { return dynamic_cast<number::AnimalArmatureBase*>(&n) != nullptr; })) {
+            ++animals;
+            for (auto& [name, bone] : static_cast<number::AnimalArmatureBase&>(*a)._armature->getBoneDic()) {
+                engine::Rect r;
+                drawn += bone->displayRect(r) ? 1 : 0;
+            }
+        }
+        return std::make_pair(animals, drawn);
+    };
+    start();
+    auto first = drawnBones();
+    ASSERT_EQ(first.first, 10);
+    ASSERT_GT(first.second, 0);
+    for (int visit = 0; visit < 2; ++visit) {
+        h.advance(1.05);
+        tapNode(*building("cow"));
+        h.advance(0.3);
+        ASSERT_EQ(sceneName(), "cow");
+        auto back = h.find("backButton");
+        ASSERT_TRUE(back);
+        tapNode(*back);
+        h.advance(0.5);
+        ASSERT_EQ(sceneName(), "select");
+        EXPECT_EQ(drawnBones(), first) << "visit " << visit + 2;
+    }
+    EXPECT_TRUE(h.errors().empty()) << h.errors().front();
+}
+
 // One counted return per hub render: an ad on every second one (channel and language that open ads).
 TEST(HubAds, EverySecondRenderShowsAnAd) {
     auto settings = hubSettings();

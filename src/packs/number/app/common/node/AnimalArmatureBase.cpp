@@ -1,6 +1,7 @@
 #include "packs/number/app/common/node/AnimalArmatureBase.h"
 
 #include "engine/armature_data.h"
+#include "engine/sprite_frame_cache.h"
 #include "engine/context.h"
 
 namespace number {
@@ -8,8 +9,11 @@ namespace number {
 AnimalArmatureBase::AnimalArmatureBase(const Params& params)
     : _file(params.file), _armatureName(params.armatureName), _animName(params.animName) {
     auto& dragon = LDragonBone();
-    if (!_file.empty() &&
-        !engine::Context::current().service<engine::ArmatureDataManager>().isRegistered(_file + ".xml"))
+    // Registered when needed: also when a purge of unused pictures (a scene's releaseTex) dropped the
+    // atlas frames while the skeleton still counts as registered.
+    auto& ctx = engine::Context::current();
+    if (!_file.empty() && (!ctx.service<engine::ArmatureDataManager>().isRegistered(_file + ".xml") ||
+                           !ctx.frames().isFileLoaded(_file + ".plist")))
         dragon.addFile(_file);
 
     // The armature lives under this node, but may be held elsewhere: the forwarding checks we are alive.
