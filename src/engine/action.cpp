@@ -105,7 +105,12 @@ void ActionManager::step(double dt) {
             });
     }
     stepping_ = false;
-    std::erase_if(runs_, [](const std::shared_ptr<ActionRun>& r) { return r->stopped || r->done; });
+    std::erase_if(runs_, [](const std::shared_ptr<ActionRun>& r) {
+        if (!r->stopped && !r->done) return false;
+        // Let go of the steps now: a callback holding its own node must not keep it alive.
+        r->action.reset();
+        return true;
+    });
 }
 
 void ActionManager::clear() {

@@ -196,3 +196,18 @@ TEST_F(LifeCycleTest, TransformsRoundTripAndBoxesFollowAnchorRotationScale) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LifeCycleTest, AFinishedStepLetsGoOfWhatItHolds) {
+    auto n = Node::make<Node>();
+    n->to(*scene);
+    auto token = std::make_shared<int>(1);
+    std::weak_ptr<int> watch = token;
+    n->delayCall([token] { (void)token; }, 0.1);
+    token.reset();
+    seconds(0.2);
+    EXPECT_TRUE(watch.expired());  // the node is still running; its finished step holds nothing
+}
+
+}  // namespace
