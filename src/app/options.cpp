@@ -229,26 +229,26 @@ std::optional<std::string> applyConfig(AppOptions& o, const std::string& file, c
         if (eq == std::string::npos) return where + "expected 'key = value'";
         std::string key = trim(line.substr(0, eq)), value = trim(line.substr(eq + 1));
         if (key.rfind("--", 0) == 0) key.erase(0, 2);
-        const OptionSpec* spec = findSpec(key);
-        if (!spec || key == "config" || key == "help") return where + "unknown key '" + printable(key) + "'";
+        const OptionSpec* def = findSpec(key);
+        if (!def || key == "config" || key == "help") return where + "unknown key '" + printable(key) + "'";
         std::optional<std::string> err;
-        if (spec->argCount == 0) {
+        if (def->argCount == 0) {
             auto b = parseBool(value);
             if (!b) return where + printable(key) + ": '" + printable(value) + "' is not true or false";
-            if (*b) err = spec->set(o, {});
+            if (*b) err = def->set(o, {});
             else if (key == "fullscreen") o.fullscreen = false;
             else if (key == "mute") o.mute = false;
             else if (key == "headless") o.headless = false;
-        } else if (spec->argCount == 1) {
-            err = spec->set(o, {value});
+        } else if (def->argCount == 1) {
+            err = def->set(o, {value});
         } else {
             std::istringstream parts(value);
             Values vs;
             std::string part;
             while (parts >> part) vs.push_back(part);
-            if (int(vs.size()) != spec->argCount)
-                return where + key + " needs " + std::to_string(spec->argCount) + " values";
-            err = spec->set(o, vs);
+            if (int(vs.size()) != def->argCount)
+                return where + key + " needs " + std::to_string(def->argCount) + " values";
+            err = def->set(o, vs);
         }
         if (err) return where + *err;
     }
@@ -301,20 +301,20 @@ std::variant<AppOptions, std::string> parseOptions(const std::vector<std::string
         if (arg.rfind("--", 0) != 0 || arg.size() == 2)
             return "unexpected argument '" + arg + "' (options start with --)";
         auto [name, inlineValue] = splitArg(arg);
-        const OptionSpec* spec = findSpec(name);
-        if (!spec) return "unknown option '--" + name + "'";
+        const OptionSpec* def = findSpec(name);
+        if (!def) return "unknown option '--" + name + "'";
         Values values;
         if (inlineValue) {
-            if (spec->argCount != 1) return "--" + name + " does not take '=value'";
+            if (def->argCount != 1) return "--" + name + " does not take '=value'";
             values.push_back(*inlineValue);
         } else {
-            for (int k = 0; k < spec->argCount; ++k) {
+            for (int k = 0; k < def->argCount; ++k) {
                 if (i + 1 >= args.size())
-                    return "--" + name + " needs " + (spec->valueHint.empty() ? "a value" : spec->valueHint);
+                    return "--" + name + " needs " + (def->valueHint.empty() ? "a value" : def->valueHint);
                 values.push_back(args[++i]);
             }
         }
-        if (auto err = spec->set(o, values)) return *err;
+        if (auto err = def->set(o, values)) return *err;
     }
     if (o.help) return o;
     if (o.frames && o.seconds) return std::string("--frames and --seconds cannot be used together");
