@@ -17,6 +17,7 @@ void Game::startup() {
 void Game::enterScene(const std::string& name, const engine::Value& params, const std::string& transition,
                       double seconds, engine::Color3 colour) {
     auto& director = app_.engine.director();
+    // Checked before the scene is built: a scene that would be dropped must not run its constructor.
     if (director.isSwitchPending()) {
         app_.engine.log.warn("enterScene " + name + " ignored: a scene switch is pending");
         return;
