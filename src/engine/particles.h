@@ -83,6 +83,11 @@ public:
     void setEmissionRate(double perSecond) { emissionRate_ = std::max(0.0, perSecond); }
     double emissionRate() const { return emissionRate_; }
     void setDuration(double seconds) { config_.duration = seconds; }
+    // Sizes (design units) of particles emitted from now on; an end size of -1 keeps the start size.
+    void setStartSize(double size) { config_.startSize = size; }
+    void setStartSizeVar(double v) { config_.startSizeVariance = v; }
+    void setEndSize(double size) { config_.finishSize = size; }
+    void setEndSizeVar(double v) { config_.finishSizeVariance = v; }
     void setPositions(ParticleConfig::Positions p) { config_.positions = p; }
     void setMaxParticles(int n);
 

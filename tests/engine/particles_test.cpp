@@ -88,6 +88,22 @@ TEST_F(ParticlesTest, EmitsAtMaxOverLifeAndDrawsOneQuadEach) {
     EXPECT_EQ(p->particleCount(), 0u);
 }
 
+TEST_F(ParticlesTest, SizeSettersApplyToParticlesEmittedAfterThem) {
+    auto p = emitter(writeEmitter("fx/a.plist", {}));
+    ASSERT_TRUE(p);
+    frame(6);
+    ASSERT_FALSE(p->particles().empty());
+    const size_t before = p->particleCount();
+    EXPECT_NEAR(p->particles().front().deltaSize, -6.0, 1e-9);  // 10 -> 4 over one second
+    p->setStartSize(40);
+    p->setEndSize(40);
+    frame(6);
+    ASSERT_GT(p->particleCount(), before);
+    const auto& fresh = p->particles().back();
+    EXPECT_NEAR(fresh.deltaSize, 0.0, 1e-9);
+    EXPECT_GT(fresh.size, 39.0);
+}
+
 TEST_F(ParticlesTest, StopsAfterDurationAndRemovesItselfWhenAsked) {
     struct Case {
         bool autoRemove;
