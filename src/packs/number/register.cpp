@@ -4,6 +4,7 @@
 #include "packs/number/app/common/layer/BaseLayer.h"
 #include "packs/number/app/common/scene/LoadingScene.h"
 #include "packs/number/app/common/scene/NumberScene.h"
+#include "packs/number/app/fish/register_fish.h"
 #include "packs/number/app/goods/register_goods.h"
 #include "packs/number/app/select/register_select.h"
 
@@ -30,6 +31,7 @@ void registerPack(host::PackDef& def) {
     // Each game adds its layer ("app.<scene>.layer.MainLayer") and the modules LFactory looks up.
     // Games not built yet get a stand-in layer from registerSelect.
     registerGoods(def);
+    registerFish(def);
     registerSelect(def);
 }
 
