@@ -20,7 +20,8 @@ PlantBase::PlantBase(const Params& params)
 
 void PlantBase::onRender() {
     AnimalArmatureBase::onRender();
-    setAnchor({0.5, 0});
+    setOwnAnchor({0.5, 0});
+    animatureCallback();
 }
 
 void PlantBase::movementHandler(int evtType, const std::string& moveId) {

@@ -1,7 +1,7 @@
 #include "packs/number/app/plant/node/ToolBase.h"
 
 #include "framework/node_utils.h"
-#include "framework/points.h"
+#include "packs/number/app/common/const/TapRule.h"
 #include "packs/number/app/plant/config/PlantSoundConfig.h"
 #include "packs/number/app/plant/node/GardenOwner.h"
 #include "packs/number/app/plant/node/Steps.h"
@@ -43,7 +43,7 @@ void ToolBase::onTouchEnded(double x, double y) {
 
 void ToolBase::fnForTouchEnd() {
     auto& owner = ownerOf<ToolOwner>(*this, "tool");
-    if (qx::PT::distance(endPoint_, beganPoint_) < kTapDistance) owner.fnForToolClick(*this);
+    if (isTap(beganPoint_, endPoint_)) owner.fnForToolClick(*this);
     else owner.fnForDetectCollision(*this);
 }
 

@@ -14,7 +14,6 @@ namespace number::plant {
 class ToolBase : public qx::SpriteTouch {
 public:
     static constexpr const char* kClassName = "ToyBase";
-    static constexpr double kTapDistance = 15;
     static constexpr double kMoveBackSeconds = 0.2;
     static constexpr const char* kEntranceParticle = "plant/particle/tool.plist";
 
