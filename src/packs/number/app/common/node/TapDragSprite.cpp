@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/actions.h"
-#include "framework/points.h"
 
 namespace number {
 
@@ -39,7 +38,7 @@ void TapDragSprite::onTouchEnded(double x, double y) {
     if (isEnd_) return;
     if (fnForTouchEnd_) fnForTouchEnd_();
     engine::Vec2 began = beganPoint_.value_or(*endPoint_);
-    if (qx::PT::distance(began, *endPoint_) < kTapDistance) onTap();
+    if (isTap(began, *endPoint_)) onTap();
     else onDrop();
 }
 

@@ -8,12 +8,13 @@
 
 #include "engine/geometry.h"
 #include "framework/classes.h"
+#include "packs/number/app/common/const/TapRule.h"
 
 namespace number {
 
 class TapDragSprite : public qx::SpriteClass {
 public:
-    static constexpr double kTapDistance = 15;
+    static constexpr double kTapDistance = number::kTapDistance;
     static constexpr double kMoveBackSeconds = 0.2;
 
     struct Params {

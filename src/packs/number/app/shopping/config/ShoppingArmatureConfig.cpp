@@ -1,7 +1,5 @@
 #include "packs/number/app/shopping/config/ShoppingArmatureConfig.h"
 
-#include "engine/error.h"
-
 namespace number::shopping {
 
 const std::map<std::string, ArmatureEntry>& ShoppingArmatureConfig() {
@@ -16,9 +14,7 @@ const std::map<std::string, ArmatureEntry>& ShoppingArmatureConfig() {
 }
 
 const ArmatureEntry& shoppingArmature(const std::string& key) {
-    auto it = ShoppingArmatureConfig().find(key);
-    if (it == ShoppingArmatureConfig().end()) engine::raise("shopping: no skeleton for shopper '" + key + "'");
-    return it->second;
+    return shopperEntry(ShoppingArmatureConfig(), key, "skeleton");
 }
 
 }  // namespace number::shopping

@@ -1,7 +1,5 @@
 #include "packs/number/app/shopping/config/ShoppingArmatureExcitationConfig.h"
 
-#include "engine/error.h"
-
 namespace number::shopping {
 
 const std::map<std::string, ArmatureEntry>& ShoppingArmatureExcitationConfig() {
@@ -15,10 +13,7 @@ const std::map<std::string, ArmatureEntry>& ShoppingArmatureExcitationConfig() {
 }
 
 const ArmatureEntry& shoppingExcitationArmature(const std::string& key) {
-    auto it = ShoppingArmatureExcitationConfig().find(key);
-    if (it == ShoppingArmatureExcitationConfig().end())
-        engine::raise("shopping: no reward skeleton for shopper '" + key + "'");
-    return it->second;
+    return shopperEntry(ShoppingArmatureExcitationConfig(), key, "reward skeleton");
 }
 
 }  // namespace number::shopping

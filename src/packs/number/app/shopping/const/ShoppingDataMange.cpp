@@ -40,6 +40,17 @@ std::vector<engine::Vec2> layout(std::initializer_list<engine::Vec2> points) {
 
 namespace ShoppingDataMange {
 
+namespace {
+// Count first, then kind; the decoys are the family's other kinds.
+FamilyDate drawFamily(qx::Bag<int>& counts, qx::Bag<std::string>& kinds, const std::vector<std::string>& family) {
+    FamilyDate d;
+    d.number = counts.draw();
+    d.kind = kinds.draw();
+    d.vector = getotherVector(family, d.kind);
+    return d;
+}
+}  // namespace
+
 const std::vector<std::string>& fishKinds() {
     static const std::vector<std::string> k = {"betta", "grouper", "lobster", "puffer", "tropicalfish"};
     return k;
@@ -61,20 +72,12 @@ std::vector<std::string> getotherVector(const std::vector<std::string>& list, co
 
 FamilyDate getFishDate() {
     auto& s = store();
-    FamilyDate d;
-    d.number = s.tenRandomVector.draw();
-    d.kind = s.fishRandomVector.draw();
-    d.vector = getotherVector(fishKinds(), d.kind);
-    return d;
+    return drawFamily(s.tenRandomVector, s.fishRandomVector, fishKinds());
 }
 
 FamilyDate getOtherDate() {
     auto& s = store();
-    FamilyDate d;
-    d.number = s.fiveRandomVector.draw();
-    d.kind = s.otherRandomVector.draw();
-    d.vector = getotherVector(otherKinds(), d.kind);
-    return d;
+    return drawFamily(s.fiveRandomVector, s.otherRandomVector, otherKinds());
 }
 
 ShoppingDate getDate() {

@@ -111,6 +111,7 @@ void Shopping::loadBackUp() {
     _backup = engine::Sprite::create("node.png");
     _backup->setName("shoppingBackup");
     _backup->setPosition(0, 0);
+    _backup->setVisible(false);  // it only carries the voice sequences
     addChild(_backup, ZoderConfig::backup);
 }
 

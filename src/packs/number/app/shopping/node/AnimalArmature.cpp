@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/actions.h"
-#include "engine/armature.h"
 #include "engine/context.h"
 #include "engine/error.h"
 #include "framework/random.h"
@@ -41,13 +40,6 @@ AnimalArmature::AnimalArmature(const Params& params)
 void AnimalArmature::onRender() {
     AnimalArmatureBase::onRender();
     animatureCallback();
-}
-
-void AnimalArmature::animatureCallback() {
-    std::weak_ptr<engine::Node> self = weak();
-    getAnimation().setMovementEventCallFunc([self](engine::Armature&, int type, const std::string& id) {
-        if (auto s = self.lock()) static_cast<AnimalArmature&>(*s).movementHandler(type, id);
-    });
 }
 
 void AnimalArmature::lPlay(const MoveKey& key, int loop) {

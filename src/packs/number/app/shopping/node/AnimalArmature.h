@@ -66,7 +66,6 @@ public:
     bool erorFlag() const;
 
 private:
-    void animatureCallback();
     void fnForAnimalEnd(const std::string& moveId);
     void fnForAnimalCycleEnd(const std::string& moveId);
     void fnForInstructions();
