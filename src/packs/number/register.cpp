@@ -7,6 +7,7 @@
 #include "packs/number/app/goods/register_goods.h"
 #include "packs/number/app/plant/register_plant.h"
 #include "packs/number/app/select/register_select.h"
+#include "packs/number/app/shopping/register_shopping.h"
 
 namespace number {
 
@@ -32,6 +33,7 @@ void registerPack(host::PackDef& def) {
     // Games not built yet get a stand-in layer from registerSelect.
     registerGoods(def);
     registerPlant(def);
+    registerShopping(def);
     registerSelect(def);
 }
 

@@ -9,7 +9,7 @@
 #include "framework/framework.h"
 #include "packs/number/app/common/node/NumberSprite.h"
 #include "packs/number/app/goods/config/GoodStateConfig.h"
-#include "packs/number/app/goods/data/GoodsDataMange.h"
+#include "packs/number/app/goods/const/GoodsDataMange.h"
 #include "packs/number/app/goods/node/GoodBase.h"
 #include "packs/number/app/goods/node/GoodState.h"
 #include "packs/number/app/goods/node/GoustBase.h"

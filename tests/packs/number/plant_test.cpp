@@ -7,7 +7,7 @@
 
 #include "engine/armature_data.h"
 #include "engine/particles.h"
-#include "packs/number/app/goods/data/GoodsDataMange.h"
+#include "packs/number/app/goods/const/GoodsDataMange.h"
 #include "packs/number/app/goods/layer/MainLayer.h"
 #include "packs/number/app/goods/node/GoodState.h"
 #include "packs/number/app/select/layer/MainLayer.h"
