@@ -6,7 +6,9 @@
 #include "packs/number/app/common/scene/NumberScene.h"
 #include "packs/number/app/fish/register_fish.h"
 #include "packs/number/app/goods/register_goods.h"
+#include "packs/number/app/plant/register_plant.h"
 #include "packs/number/app/select/register_select.h"
+#include "packs/number/app/shopping/register_shopping.h"
 
 namespace number {
 
@@ -32,6 +34,8 @@ void registerPack(host::PackDef& def) {
     // Games not built yet get a stand-in layer from registerSelect.
     registerGoods(def);
     registerFish(def);
+    registerPlant(def);
+    registerShopping(def);
     registerSelect(def);
 }
 

@@ -1,5 +1,6 @@
 #include "packs/number/app/fish/register_fish.h"
 
+#include "packs/number/app/common/const/LFactory.h"
 #include "packs/number/app/fish/layer/MainLayer.h"
 #include "packs/number/app/fish/node/FishObj.h"
 #include "packs/number/app/fish/node/FishOther.h"
@@ -7,19 +8,12 @@
 
 namespace number {
 
-namespace {
-template <class T>
-host::ModuleFactory factoryOf() {
-    return [](const engine::Value& params) -> std::shared_ptr<engine::Node> { return std::make_shared<T>(params); };
-}
-}  // namespace
-
 void registerFish(host::PackDef& def) {
-    def.modules[fish::Main::kModule] = factoryOf<fish::Main>();
-    def.modules[fish::FishObj::kModule] = factoryOf<fish::FishObj>();
-    def.modules[fish::FishOther::kModule] = factoryOf<fish::FishOther>();
-    def.modules[fish::WaveNode::kModule] = factoryOf<fish::WaveNode>();
-    def.modules[fish::WaveNode::kClassName] = factoryOf<fish::WaveNode>();
+    def.modules[fish::Main::kModule] = moduleFactory<fish::Main>();
+    def.modules[fish::FishObj::kModule] = moduleFactory<fish::FishObj>();
+    def.modules[fish::FishOther::kModule] = moduleFactory<fish::FishOther>();
+    def.modules[fish::WaveNode::kModule] = moduleFactory<fish::WaveNode>();
+    def.modules[fish::WaveNode::kClassName] = moduleFactory<fish::WaveNode>();
 }
 
 }  // namespace number

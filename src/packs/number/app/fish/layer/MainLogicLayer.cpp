@@ -159,62 +159,62 @@ void MainLogic::fnForBeginFishing(FishBase& fish) {
     fnForOpenScPushLine(std::static_pointer_cast<FishBase>(fish.shared_from_this()));
 }
 
-void MainLogic::fnForOpenScPushLine(const std::shared_ptr<FishBase>& fish) {
-    sound::lplaySound(kCastSound);
-    if (_zuzu) _zuzu->lPlay(ZuzuMovekeys::throwRod.name, ZuzuMovekeys::throwRod.speed);
-    Vec2 step = fnForGetStepPoint(_fishhook->position(), fish->position());
+void MainLogic::openHookTimer(const std::shared_ptr<FishBase>& fish, Vec2 target, HookTick tick) {
+    Vec2 step = fnForGetStepPoint(_fishhook->position(), target);
     auto self = weakSelf();
-    std::weak_ptr<FishBase> target = fish;
+    std::weak_ptr<FishBase> weakFish = fish;
     _sc = qx::SC::open(
-        [self, target, step] {
-            if (auto s = self.lock()) s->fnForFishing(target, step);
+        [self, weakFish, step, tick] {
+            if (auto s = self.lock()) ((*s).*tick)(weakFish, step);
         },
         kTick);
 }
 
+std::shared_ptr<FishBase> MainLogic::hookedFish(const std::weak_ptr<FishBase>& fish) {
+    auto f = fish.lock();
+    if (f && f->isRunning()) return f;
+    fnForCloseSC();  // the fish has gone: the hook stops where it is
+    return nullptr;
+}
+
+bool MainLogic::hookReaches(Vec2 target) {
+    // Measured before this tick's move; the stopping tick does not move the hook.
+    if (qx::PT::distance(_fishhook->position(), target) >= kReach) return false;
+    fnForCloseSC();
+    return true;
+}
+
+void MainLogic::fnForOpenScPushLine(const std::shared_ptr<FishBase>& fish) {
+    sound::lplaySound(kCastSound);
+    if (_zuzu) _zuzu->lPlay(ZuzuMovekeys::throwRod.name, ZuzuMovekeys::throwRod.speed);
+    openHookTimer(fish, fish->position(), &MainLogic::fnForFishing);
+}
+
 void MainLogic::fnForFishing(const std::weak_ptr<FishBase>& target, Vec2 step) {
-    auto fish = target.lock();
-    if (!fish || !fish->isRunning()) {
-        fnForCloseSC();
-        return;
-    }
-    Vec2 hook = _fishhook->position();
-    Vec2 next = hook + step;
-    if (qx::PT::distance(hook, fish->position()) < kReach) {
-        fnForCloseSC();
+    auto fish = hookedFish(target);
+    if (!fish) return;
+    if (hookReaches(fish->position())) {
         fish->fnForEat();
         fish->unbindTouch();
         fnForOpenScPullLine(fish);
         return;
     }
-    fnForFishingMoveTo(next);
+    fnForFishingMoveTo(_fishhook->position() + step);
 }
 
 void MainLogic::fnForOpenScPullLine(const std::shared_ptr<FishBase>& fish) {
     if (_zuzu) _zuzu->lPlay(ZuzuMovekeys::takeupLine.name, ZuzuMovekeys::takeupLine.speed);
-    Vec2 step = fnForGetStepPoint(_fishhook->position(), reelPoint());
-    auto self = weakSelf();
-    std::weak_ptr<FishBase> target = fish;
-    _sc = qx::SC::open(
-        [self, target, step] {
-            if (auto s = self.lock()) s->fnForPars(target, step);
-        },
-        kTick);
+    openHookTimer(fish, reelPoint(), &MainLogic::fnForPars);
 }
 
 void MainLogic::fnForPars(const std::weak_ptr<FishBase>& target, Vec2 step) {
-    auto fish = target.lock();
-    if (!fish || !fish->isRunning()) {
-        fnForCloseSC();
-        return;
-    }
-    Vec2 hook = _fishhook->position();
-    Vec2 next = hook + step;
-    if (qx::PT::distance(hook, reelPoint()) < kReach) {
-        fnForCloseSC();
+    auto fish = hookedFish(target);
+    if (!fish) return;
+    if (hookReaches(reelPoint())) {
         fish->fnForFishingEnd();
         return;
     }
+    Vec2 next = _fishhook->position() + step;
     fish->fnForRotate(_fishhook->rotation());
     fish->setPosition(next);
     fnForFishingMoveTo(next);

@@ -81,6 +81,13 @@ private:
     void fnForOpenScPushLine(const std::shared_ptr<FishBase>& fish);
     void fnForOpenScPullLine(const std::shared_ptr<FishBase>& fish);
     void fnForFishingMoveTo(engine::Vec2 stepPoint);
+    using HookTick = void (MainLogic::*)(const std::weak_ptr<FishBase>&, engine::Vec2);
+    // A 1/60-s timer stepping the hook by a twentieth of its offset from target.
+    void openHookTimer(const std::shared_ptr<FishBase>& fish, engine::Vec2 target, HookTick tick);
+    // The fish on the line, or none (the timer closed) when it has gone.
+    std::shared_ptr<FishBase> hookedFish(const std::weak_ptr<FishBase>& fish);
+    // True (the timer closed) when the hook is within reach of target.
+    bool hookReaches(engine::Vec2 target);
     void loadLinea();
     void loadLineb();
     void loadBuoy();
