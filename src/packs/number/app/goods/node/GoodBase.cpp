@@ -84,7 +84,7 @@ void GoodBase::onTouchEnded(double x, double y) {
     if (isEnd_) return;
     if (fnForTouchEnd_) fnForTouchEnd_();
     engine::Vec2 began = beganPoint_.value_or(*endPoint_);
-    if (qx::PT::distance(began, *endPoint_) < kTapDistance) {
+    if (number::isTap(began, *endPoint_)) {
         isEnd_ = true;
         auto* owner = dynamic_cast<GoodsOwner*>(parent());
         if (!owner) {

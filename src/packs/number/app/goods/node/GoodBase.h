@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/geometry.h"
+#include "packs/number/app/common/const/TapRule.h"
 #include "framework/classes.h"
 
 namespace number::goods {
@@ -28,7 +29,7 @@ struct GoodBaseParams {
 class GoodBase : public qx::SpriteClass {
 public:
     // A release closer than this to the touch-down point is a tap.
-    static constexpr double kTapDistance = 15;
+    static constexpr double kTapDistance = number::kTapDistance;
     static constexpr double kMoveBackSeconds = 0.2;
     static constexpr double kJumpSeconds = 0.5;
     static constexpr double kJumpHeight = 50;
