@@ -374,7 +374,15 @@ void SoftRenderer::composite(const Quad& q, const Vertex* poly, int n, const Ver
             pixman_image_set_transform(src, &t);
             pixman_image_set_filter(src, q.texture->params.linear ? PIXMAN_FILTER_BILINEAR : PIXMAN_FILTER_NEAREST,
                                     nullptr, 0);
-            pixman_image_set_repeat(src, repeat ? PIXMAN_REPEAT_NORMAL : PIXMAN_REPEAT_NONE);
+            // The border covers sampling up to a texel outside; a texture rectangle reaching further
+            // (a stretched edge) needs the library's slower clamp.
+            bool beyond = false;
+            for (int i = 0; i < n; ++i)
+                beyond = beyond || poly[i].u < -0.5 / tex.width || poly[i].u > 1 + 0.5 / tex.width ||
+                         poly[i].v < -0.5 / tex.height || poly[i].v > 1 + 0.5 / tex.height;
+            pixman_image_set_repeat(src, repeat   ? PIXMAN_REPEAT_NORMAL
+                                         : beyond ? PIXMAN_REPEAT_PAD
+                                                  : PIXMAN_REPEAT_NONE);
         } else {
             // A mapping beyond the fixed-point range (a quad squeezed below a pixel): its corner's colour.
             const Color4 c = q.texture->image().at(std::clamp(int(a.u * tex.width), 0, tex.width - 1),
