@@ -5,6 +5,7 @@
 #include "engine/scene.h"
 #include "host/app.h"
 #include "packs/feeling/app/common/node/ReturnButton.h"
+#include "packs/monster/register.h"
 #include "packs/number/register.h"
 #include "packs/zemlik/com/LUpdateEx.h"
 
@@ -31,8 +32,8 @@ void registerPlaceholderPack(host::PackDef& p, const std::string& title) {
 host::PackRegistry allPacks() {
     host::PackRegistry r;
     r.add("number", number::registerPack);
-    for (auto [name, title] : {std::pair{"zemlik", "Drawing"}, std::pair{"monster", "Monsters"},
-                               std::pair{"feeling", "Feelings"}, std::pair{"vendrapo", "Number writing"}}) {
+    r.add("monster", monster::registerPack);
+    for (auto [name, title] : {std::pair{"zemlik", "Drawing"}, std::pair{"feeling", "Feelings"}, std::pair{"vendrapo", "Number writing"}}) {
         std::string t = title;
         std::string pack = name;
         r.add(name, [t, pack](host::PackDef& p) {

@@ -207,6 +207,13 @@ TEST_P(HubBuildings, ReleaseOpensItsGameAfterAFifthOfASecond) {
     h.advance(0.15);
     ASSERT_EQ(sceneName(), key);
     auto standIn = h.findType<number::StandInLayer>();
+    bool standsIn = false;
+    for (auto g = number::standInGames(); *g; ++g) standsIn = standsIn || key == *g;
+    if (!standsIn) {
+        EXPECT_FALSE(standIn) << key << " is built: no stand-in";
+        EXPECT_TRUE(h.errors().empty()) << h.errors().front();
+        return;
+    }
     ASSERT_TRUE(standIn);
     EXPECT_EQ(standIn->game(), key);
     auto label = std::dynamic_pointer_cast<engine::Label>(h.find("standIn.label"));
