@@ -6,7 +6,7 @@
 #include "host/app.h"
 #include "packs/feeling/app/common/node/ReturnButton.h"
 #include "packs/number/register.h"
-#include "packs/zemlik/com/LUpdateEx.h"
+#include "packs/zemlik/register.h"
 
 namespace app {
 
@@ -31,14 +31,13 @@ void registerPlaceholderPack(host::PackDef& p, const std::string& title) {
 host::PackRegistry allPacks() {
     host::PackRegistry r;
     r.add("number", number::registerPack);
-    for (auto [name, title] : {std::pair{"zemlik", "Drawing"}, std::pair{"monster", "Monsters"},
+    r.add("zemlik", zemlik::registerPack);
+    for (auto [name, title] : {std::pair{"monster", "Monsters"},
                                std::pair{"feeling", "Feelings"}, std::pair{"vendrapo", "Number writing"}}) {
         std::string t = title;
         std::string pack = name;
         r.add(name, [t, pack](host::PackDef& p) {
             registerPlaceholderPack(p, t);
-            // The drawing pack's start-up patches `p` and `display` of every node.
-            if (pack == "zemlik") p.init = [](host::App& a) { zemlik::LUpdateEx::load(a.engine); };
             if (pack == "feeling") {
                 p.modules["app.common.node.ReturnButton"] = [](const engine::Value& params) {
                     return engine::Node::make<feeling::ReturnButton>(params);
