@@ -87,7 +87,6 @@ private:
     void loadGoodState();
     void loadNumberSprite();
     void loadRenderOtherwise();
-    std::shared_ptr<engine::ParticleSystem> addParticle(const std::string& file, engine::Vec2 point);
     std::weak_ptr<Main> weakSelf();
 
     std::vector<std::shared_ptr<GoustBase>> _goustVector;  // free slots, layout order
