@@ -1,7 +1,6 @@
 #include "app/json.h"
 
-#include <cctype>
-#include <cstdlib>
+#include <nlohmann/json.hpp>
 
 #include "engine/error.h"
 
@@ -9,144 +8,53 @@ namespace app {
 
 namespace {
 
-class Reader {
-public:
-    explicit Reader(std::string_view t) : t_(t) {}
+constexpr int kMaxDepth = 64;
+constexpr size_t kMaxMessage = 240;
 
-    engine::Value document() {
-        engine::Value v = value(0);
-        skip();
-        if (i_ != t_.size()) fail("unexpected text after the value");
-        return v;
-    }
-
-private:
-    [[noreturn]] void fail(const std::string& what) {
-        engine::raise("bad JSON at character " + std::to_string(i_ + 1) + ": " + what);
-    }
-    void skip() {
-        while (i_ < t_.size() && std::isspace(static_cast<unsigned char>(t_[i_]))) ++i_;
-    }
-    bool eat(char c) {
-        skip();
-        if (i_ < t_.size() && t_[i_] == c) {
-            ++i_;
-            return true;
+engine::Value toValue(const nlohmann::json& j, int depth) {
+    if (depth > kMaxDepth) engine::raise("bad JSON: nested too deeply");
+    switch (j.type()) {
+        case nlohmann::json::value_t::object: {
+            engine::ValueMap m;
+            for (const auto& [key, item] : j.items()) m[key] = toValue(item, depth + 1);
+            return m;
         }
-        return false;
-    }
-    void expect(char c) {
-        if (!eat(c)) fail(std::string("expected '") + c + "'");
-    }
-    bool word(std::string_view w) {
-        if (t_.substr(i_, w.size()) == w) {
-            i_ += w.size();
-            return true;
+        case nlohmann::json::value_t::array: {
+            engine::ValueList l;
+            l.reserve(j.size());
+            for (const auto& item : j) l.push_back(toValue(item, depth + 1));
+            return l;
         }
-        return false;
+        case nlohmann::json::value_t::string: return j.get<std::string>();
+        case nlohmann::json::value_t::boolean: return j.get<bool>();
+        case nlohmann::json::value_t::number_integer:
+        case nlohmann::json::value_t::number_unsigned:
+        case nlohmann::json::value_t::number_float: return j.get<double>();
+        default: return {};
     }
+}
 
-    engine::Value value(int depth) {
-        if (depth > 64) fail("nested too deeply");
-        skip();
-        if (i_ >= t_.size()) fail("a value is missing");
-        char c = t_[i_];
-        if (c == '{') return object(depth);
-        if (c == '[') return array(depth);
-        if (c == '"') return string();
-        if (word("true")) return true;
-        if (word("false")) return false;
-        if (word("null")) return {};
-        return number();
+// The reader's own message without its "[json.exception...] " prefix, kept short.
+std::string readerMessage(const std::exception& e) {
+    std::string what = e.what();
+    if (what.rfind("[json.exception", 0) == 0) {
+        size_t close = what.find("] ");
+        if (close != std::string::npos) what.erase(0, close + 2);
     }
-
-    engine::Value object(int depth) {
-        expect('{');
-        engine::ValueMap m;
-        if (eat('}')) return m;
-        do {
-            skip();
-            if (i_ >= t_.size() || t_[i_] != '"') fail("expected a key");
-            std::string key = string().asString();
-            expect(':');
-            m[key] = value(depth + 1);
-        } while (eat(','));
-        expect('}');
-        return m;
-    }
-
-    engine::Value array(int depth) {
-        expect('[');
-        engine::ValueList l;
-        if (eat(']')) return l;
-        do l.push_back(value(depth + 1));
-        while (eat(','));
-        expect(']');
-        return l;
-    }
-
-    engine::Value string() {
-        ++i_;  // opening quote
-        std::string out;
-        while (i_ < t_.size() && t_[i_] != '"') {
-            char c = t_[i_++];
-            if (c != '\\') {
-                out += c;
-                continue;
-            }
-            if (i_ >= t_.size()) break;
-            char e = t_[i_++];
-            switch (e) {
-                case 'n': out += '\n'; break;
-                case 't': out += '\t'; break;
-                case 'r': out += '\r'; break;
-                case 'b': out += '\b'; break;
-                case 'f': out += '\f'; break;
-                case 'u': {
-                    if (i_ + 4 > t_.size()) fail("short \\u escape");
-                    unsigned cp = unsigned(std::strtoul(std::string(t_.substr(i_, 4)).c_str(), nullptr, 16));
-                    i_ += 4;
-                    if (cp < 0x80) out += char(cp);
-                    else if (cp < 0x800) {
-                        out += char(0xC0 | (cp >> 6));
-                        out += char(0x80 | (cp & 0x3F));
-                    } else {
-                        out += char(0xE0 | (cp >> 12));
-                        out += char(0x80 | ((cp >> 6) & 0x3F));
-                        out += char(0x80 | (cp & 0x3F));
-                    }
-                    break;
-                }
-                default: out += e;
-            }
-        }
-        if (i_ >= t_.size()) fail("unterminated string");
-        ++i_;
-        return out;
-    }
-
-    engine::Value number() {
-        size_t start = i_;
-        if (i_ < t_.size() && (t_[i_] == '-' || t_[i_] == '+')) ++i_;
-        while (i_ < t_.size() && (std::isdigit(static_cast<unsigned char>(t_[i_])) || t_[i_] == '.' ||
-                                  t_[i_] == 'e' || t_[i_] == 'E' || t_[i_] == '-' || t_[i_] == '+'))
-            ++i_;
-        std::string s(t_.substr(start, i_ - start));
-        char* end = nullptr;
-        double d = std::strtod(s.c_str(), &end);
-        if (s.empty() || end != s.c_str() + s.size()) {
-            i_ = start;
-            fail("not a value");
-        }
-        return d;
-    }
-
-    std::string_view t_;
-    size_t i_ = 0;
-};
+    if (what.size() > kMaxMessage) what = what.substr(0, kMaxMessage) + "...";
+    return what;
+}
 
 }  // namespace
 
-engine::Value parseJson(std::string_view text) { return Reader(text).document(); }
+engine::Value parseJson(std::string_view text) {
+    nlohmann::json j;
+    try {
+        j = nlohmann::json::parse(text.begin(), text.end());
+    } catch (const nlohmann::json::exception& e) {
+        engine::raise("bad JSON: " + readerMessage(e));
+    }
+    return toValue(j, 0);
+}
 
 }  // namespace app

@@ -1,4 +1,4 @@
-// A small JSON reader for development arguments (--scene-args), into the project's dynamic value.
+// Standard JSON (development arguments, --scene-args) read into the project's dynamic value.
 #pragma once
 #include <string>
 #include <string_view>

@@ -104,6 +104,19 @@ std::string resourceRoot() {
 }
 
 
+// Whether a real display answers. Without one SDL falls back to an invisible off-screen driver and
+// the window would run unseen for ever; a driver asked for by name (SDL_VIDEODRIVER) is taken as meant.
+bool displayAvailable() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    std::string name = driver ? driver : "";
+    bool invisible = name.empty() || name == "offscreen" || name == "dummy";
+    bool ok = !invisible || (asked && *asked);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return ok;
+}
+
 int runHeadless(engine::Context& ctx, const app::AppOptions& o, TouchScript& touches) {
     auto& director = ctx.director();
     engine::SoftRenderer renderer(o.width, o.height, director.screen);
@@ -195,14 +208,16 @@ int runWindow(engine::Context& ctx, const app::AppOptions& o, TouchScript& touch
 int run(const app::AppOptions& o, const std::vector<std::string>& args) {
     std::vector<app::TouchEvent> events;
     if (!o.touchesFile.empty()) {
-        auto text = app::readFileFromDisk(o.touchesFile);
+        std::string why;
+        auto text = app::readFileFromDisk(o.touchesFile, why);
         if (!text) {
-            std::fprintf(stderr, "tapling: --touches: cannot read '%s'\n", o.touchesFile.c_str());
+            std::fprintf(stderr, "tapling: --touches: cannot read %s: %s\n", app::quote(o.touchesFile).c_str(),
+                         why.c_str());
             return 2;
         }
         auto parsed = app::parseTouches(*text);
         if (auto* err = std::get_if<std::string>(&parsed)) {
-            std::fprintf(stderr, "tapling: %s: %s\n", o.touchesFile.c_str(), err->c_str());
+            std::fprintf(stderr, "tapling: %s: %s\n", app::quote(o.touchesFile).c_str(), err->c_str());
             return 2;
         }
         events = std::get<std::vector<app::TouchEvent>>(std::move(parsed));
@@ -243,6 +258,11 @@ int run(const app::AppOptions& o, const std::vector<std::string>& args) {
 
     std::unique_ptr<engine::SdlWindow> window;
     if (!o.headless) {
+        if (!displayAvailable()) {
+            std::fputs("tapling: no display to open a window on; run with --headless and --frames N or --seconds S\n",
+                       stderr);
+            return 2;
+        }
         std::string error;
         window = engine::SdlWindow::open({"tapling", o.width, o.height, o.fullscreen}, &error);
         if (!window) {
@@ -259,6 +279,12 @@ int run(const app::AppOptions& o, const std::vector<std::string>& args) {
     entry.packs = &packs;
     entry.loadConfig = [&args](host::App& a) { applyConfigFile(args, a.settings); };
     const bool started = app::runEntry(app, entry) == 0;
+    // From here on a trapped error still lets the run go on, but a headless run then reports it.
+    bool trapped = false;
+    ctx.errorTrap = [&trapped, trap = ctx.errorTrap](const std::string& message, const std::string& trace) {
+        trapped = true;
+        if (trap) trap(message, trace);
+    };
 
     ctx.director().screen = {app.globals.V_w, app.globals.V_h};
     int code = 0;
@@ -267,6 +293,7 @@ int run(const app::AppOptions& o, const std::vector<std::string>& args) {
         code = runWindow(ctx, o, touches, *window);
     } else {
         code = runHeadless(ctx, o, touches);
+        if (trapped) code = 1;
     }
     ctx.director().end();
     window.reset();
@@ -280,11 +307,16 @@ int run(const app::AppOptions& o, const std::vector<std::string>& args) {
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    // The settings file is read later, inside the start-up, so that a bad one reaches the error trap.
-    auto parsed = app::parseOptions(args, [](const std::string&) { return std::optional<std::string>(""); });
-    if (auto* err = std::get_if<std::string>(&parsed)) {
-        std::fprintf(stderr, "tapling: %s\nTry 'tapling --help' for the options.\n", err->c_str());
-        return 2;
+    // The settings file and the command line make one set of options. A settings file that cannot
+    // be read or understood is reported through the error trap when the start-up reads it again; the
+    // run then goes on with the command line alone.
+    auto parsed = app::parseOptions(args, app::readFileFromDisk);
+    if (std::holds_alternative<std::string>(parsed)) {
+        parsed = app::parseOptions(args, [](const std::string&, std::string&) { return std::optional<std::string>(""); });
+        if (auto* err = std::get_if<std::string>(&parsed)) {
+            std::fprintf(stderr, "tapling: %s\nTry 'tapling --help' for the options.\n", err->c_str());
+            return 2;
+        }
     }
     const auto& options = std::get<app::AppOptions>(parsed);
     if (options.help) {

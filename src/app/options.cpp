@@ -1,5 +1,7 @@
-#include <cstdio>
 #include "app/options.h"
+
+#include <cstdio>
+#include <filesystem>
 
 #include <algorithm>
 #include <cctype>
@@ -42,7 +44,7 @@ std::optional<double> parseNumber(const std::string& s) {
 std::string oneOf(const std::string& name, const std::string& value, const std::vector<std::string>& allowed) {
     std::string list;
     for (auto& a : allowed) list += (list.empty() ? "" : "|") + a;
-    return "--" + name + ": '" + value + "' is not one of " + list;
+    return "--" + name + ": " + quote(value) + " is not one of " + list;
 }
 
 Setter choice(std::string AppOptions::*field, std::string name, std::vector<std::string> allowed) {
@@ -84,7 +86,7 @@ const std::vector<OptionSpec>& specs() {
              const std::string& s = v[0];
              size_t letters = std::find_if(s.begin(), s.end(), [](char c) { return !std::isalpha(static_cast<unsigned char>(c)); }) - s.begin();
              if (letters < 2 || letters > 3 || !validName(s, false))
-                 return "--lang: '" + s + "' is not a language code (like en or pt-BR)";
+                 return "--lang: " + quote(s) + " is not a language code (like en or pt-BR)";
              o.lang = s;
              return std::nullopt;
          }},
@@ -92,7 +94,7 @@ const std::vector<OptionSpec>& specs() {
          choice(&AppOptions::platform, "platform", {"ios", "android"})},
         {"channel", 1, "ID", "distribution channel id",
          [](AppOptions& o, const Values& v) -> std::optional<std::string> {
-             if (!validName(v[0], true)) return "--channel: '" + v[0] + "' is not a channel id (letters, digits, . _ -)";
+             if (!validName(v[0], true)) return "--channel: " + quote(v[0]) + " is not a channel id (letters, digits, . _ -)";
              o.channel = v[0];
              return std::nullopt;
          }},
@@ -102,9 +104,9 @@ const std::vector<OptionSpec>& specs() {
              size_t x = s.find_first_of("xX");
              auto w = x == std::string::npos ? std::nullopt : parseInt(s.substr(0, x));
              auto h = x == std::string::npos ? std::nullopt : parseInt(s.substr(x + 1));
-             if (!w || !h) return "--size: '" + s + "' is not WIDTHxHEIGHT (like 960x540)";
+             if (!w || !h) return "--size: " + quote(s) + " is not WIDTHxHEIGHT (like 960x540)";
              if (*w < 16 || *h < 16 || *w > 8192 || *h > 8192)
-                 return "--size: '" + s + "' is out of range (16 to 8192 a side)";
+                 return "--size: " + quote(s) + " is out of range (16 to 8192 a side)";
              o.width = int(*w);
              o.height = int(*h);
              return std::nullopt;
@@ -116,7 +118,7 @@ const std::vector<OptionSpec>& specs() {
         {"seed", 1, "N", "random seed (0 to 4294967295)",
          [](AppOptions& o, const Values& v) -> std::optional<std::string> {
              auto n = parseInt(v[0]);
-             if (!n || *n < 0 || *n > 4294967295LL) return "--seed: '" + v[0] + "' is not a number from 0 to 4294967295";
+             if (!n || *n < 0 || *n > 4294967295LL) return "--seed: " + quote(v[0]) + " is not a number from 0 to 4294967295";
              o.seed = uint32_t(*n);
              return std::nullopt;
          }},
@@ -125,14 +127,14 @@ const std::vector<OptionSpec>& specs() {
         {"frames", 1, "N", "stop after N frames",
          [](AppOptions& o, const Values& v) -> std::optional<std::string> {
              auto n = parseInt(v[0]);
-             if (!n || *n < 1 || *n > 100000000) return "--frames: '" + v[0] + "' is not a positive frame count";
+             if (!n || *n < 1 || *n > 100000000) return "--frames: " + quote(v[0]) + " is not a positive frame count";
              o.frames = int(*n);
              return std::nullopt;
          }},
         {"seconds", 1, "S", "stop after S seconds of game time",
          [](AppOptions& o, const Values& v) -> std::optional<std::string> {
              auto n = parseNumber(v[0]);
-             if (!n || *n <= 0 || *n > 1e6) return "--seconds: '" + v[0] + "' is not a positive number of seconds";
+             if (!n || *n <= 0 || *n > 1e6) return "--seconds: " + quote(v[0]) + " is not a positive number of seconds";
              o.seconds = *n;
              return std::nullopt;
          }},
@@ -142,7 +144,7 @@ const std::vector<OptionSpec>& specs() {
         {"screenshot-every", 2, "K DIR", "save every K-th frame as DIR/frame_000123.png",
          [](AppOptions& o, const Values& v) -> std::optional<std::string> {
              auto n = parseInt(v[0]);
-             if (!n || *n < 1 || *n > 100000000) return "--screenshot-every: '" + v[0] + "' is not a positive frame count";
+             if (!n || *n < 1 || *n > 100000000) return "--screenshot-every: " + quote(v[0]) + " is not a positive frame count";
              if (v[1].empty()) return "--screenshot-every needs a folder";
              o.screenshotEvery = int(*n);
              o.screenshotDir = v[1];
@@ -150,7 +152,7 @@ const std::vector<OptionSpec>& specs() {
          }},
         {"scene", 1, "NAME", "start at this scene",
          [](AppOptions& o, const Values& v) -> std::optional<std::string> {
-             if (!validName(v[0], true)) return "--scene: '" + v[0] + "' is not a scene name";
+             if (!validName(v[0], true)) return "--scene: " + quote(v[0]) + " is not a scene name";
              o.scene = v[0];
              return std::nullopt;
          }},
@@ -195,11 +197,12 @@ std::optional<bool> parseBool(const std::string& s) {
     return std::nullopt;
 }
 
-// Text from a file shown in a message: control and non-ASCII bytes as \xNN, at most 60 characters.
-std::string printable(const std::string& s) {
+// A value as it stands in a message: control and non-ASCII bytes as \xNN, cut after 200 characters.
+std::string shown(const std::string& s) {
+    constexpr size_t kMaxShown = 200;
     std::string out;
     for (unsigned char c : s) {
-        if (out.size() >= 60) {
+        if (out.size() >= kMaxShown) {
             out += "...";
             break;
         }
@@ -214,8 +217,23 @@ std::string printable(const std::string& s) {
     return out;
 }
 
+// A value that is itself an option ("--headless") is a missing value, not a file or folder name.
+std::optional<std::string> optionAsValue(const std::string& name, const Values& values) {
+    for (const auto& v : values)
+        if (v.size() > 2 && v.rfind("--", 0) == 0)
+            return "--" + name + " needs " + "a value, not the option " + quote(v);
+    return std::nullopt;
+}
+
+std::optional<std::string> applySpec(const OptionSpec& def, AppOptions& o, const Values& values) {
+    if (auto err = optionAsValue(def.name, values)) return err;
+    return def.set(o, values);
+}
+
 std::optional<std::string> applyConfig(AppOptions& o, const std::string& file, const std::string& text) {
-    std::istringstream in(text);
+    // A byte-order mark some editors write at the start is not part of the first key.
+    const std::string bom = "\xEF\xBB\xBF";
+    std::istringstream in(text.rfind(bom, 0) == 0 ? text.substr(bom.size()) : text);
     std::string line;
     int number = 0;
     while (std::getline(in, line)) {
@@ -230,25 +248,25 @@ std::optional<std::string> applyConfig(AppOptions& o, const std::string& file, c
         std::string key = trim(line.substr(0, eq)), value = trim(line.substr(eq + 1));
         if (key.rfind("--", 0) == 0) key.erase(0, 2);
         const OptionSpec* def = findSpec(key);
-        if (!def || key == "config" || key == "help") return where + "unknown key '" + printable(key) + "'";
+        if (!def || key == "config" || key == "help") return where + "unknown key " + quote(key);
         std::optional<std::string> err;
         if (def->argCount == 0) {
             auto b = parseBool(value);
-            if (!b) return where + printable(key) + ": '" + printable(value) + "' is not true or false";
-            if (*b) err = def->set(o, {});
+            if (!b) return where + shown(key) + ": " + quote(value) + " is not true or false";
+            if (*b) err = applySpec(*def, o, {});
             else if (key == "fullscreen") o.fullscreen = false;
             else if (key == "mute") o.mute = false;
             else if (key == "headless") o.headless = false;
         } else if (def->argCount == 1) {
-            err = def->set(o, {value});
+            err = applySpec(*def, o, {value});
         } else {
             std::istringstream parts(value);
             Values vs;
             std::string part;
             while (parts >> part) vs.push_back(part);
             if (int(vs.size()) != def->argCount)
-                return where + key + " needs " + std::to_string(def->argCount) + " values";
-            err = def->set(o, vs);
+                return where + shown(key) + " needs " + std::to_string(def->argCount) + " values";
+            err = applySpec(*def, o, vs);
         }
         if (err) return where + *err;
     }
@@ -271,12 +289,36 @@ std::optional<int> AppOptions::frameLimit() const {
     return std::nullopt;
 }
 
-std::optional<std::string> readFileFromDisk(const std::string& path) {
+std::string quote(const std::string& value) { return "'" + shown(value) + "'"; }
+
+std::optional<std::string> readFileFromDisk(const std::string& path, std::string& why) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        why = "it is a folder, not a file";
+        return std::nullopt;
+    }
     std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
+    if (!in) {
+        why = ec ? ec.message() : "no such file or no permission";
+        if (!std::filesystem::exists(path, ec)) why = "no such file";
+        return std::nullopt;
+    }
+    // Read up to one byte past the cap, so that endless devices and huge files stop early.
+    std::string text;
+    char buf[1 << 16];
+    while (in && text.size() <= kMaxInputFileBytes) {
+        in.read(buf, sizeof buf);
+        text.append(buf, size_t(in.gcount()));
+    }
+    if (text.size() > kMaxInputFileBytes) {
+        why = "it is larger than " + std::to_string(kMaxInputFileBytes >> 20) + " MiB";
+        return std::nullopt;
+    }
+    if (in.bad()) {
+        why = "read error";
+        return std::nullopt;
+    }
+    return text;
 }
 
 std::variant<AppOptions, std::string> parseOptions(const std::vector<std::string>& args, const FileReader& readFile) {
@@ -288,8 +330,9 @@ std::variant<AppOptions, std::string> parseOptions(const std::vector<std::string
         else if (args[i].rfind("--config=", 0) == 0) config = args[i].substr(9);
     }
     if (!config.empty()) {
-        auto text = readFile ? readFile(config) : std::nullopt;
-        if (!text) return "--config: cannot read '" + config + "'";
+        std::string why = "no reader";
+        auto text = readFile ? readFile(config, why) : std::nullopt;
+        if (!text) return "--config: cannot read " + quote(config) + ": " + why;
         if (auto err = applyConfig(o, config, *text)) return *err;
     }
     for (size_t i = 0; i < args.size(); ++i) {
@@ -299,10 +342,10 @@ std::variant<AppOptions, std::string> parseOptions(const std::vector<std::string
             continue;
         }
         if (arg.rfind("--", 0) != 0 || arg.size() == 2)
-            return "unexpected argument '" + arg + "' (options start with --)";
+            return "unexpected argument " + quote(arg) + " (options start with --)";
         auto [name, inlineValue] = splitArg(arg);
         const OptionSpec* def = findSpec(name);
-        if (!def) return "unknown option '--" + name + "'";
+        if (!def) return "unknown option " + quote("--" + name);
         Values values;
         if (inlineValue) {
             if (def->argCount != 1) return "--" + name + " does not take '=value'";
@@ -314,7 +357,7 @@ std::variant<AppOptions, std::string> parseOptions(const std::vector<std::string
                 values.push_back(args[++i]);
             }
         }
-        if (auto err = def->set(o, values)) return *err;
+        if (auto err = applySpec(*def, o, values)) return *err;
     }
     if (o.help) return o;
     if (o.frames && o.seconds) return std::string("--frames and --seconds cannot be used together");
@@ -357,8 +400,8 @@ std::variant<std::vector<TouchEvent>, std::string> parseTouches(const std::strin
         std::string where = "touches line " + std::to_string(number) + ": ";
         if (f.size() != 4) return where + "expected 'time x y down|move|up'";
         auto t = parseNumber(f[0]), x = parseNumber(f[1]), y = parseNumber(f[2]);
-        if (!t || *t < 0) return where + "'" + f[0] + "' is not a time in seconds";
-        if (!x || !y) return where + "'" + f[1] + " " + f[2] + "' is not a position";
+        if (!t || *t < 0) return where + quote(f[0]) + " is not a time in seconds";
+        if (!x || !y) return where + quote(f[1] + " " + f[2]) + " is not a position";
         TouchEvent e;
         e.time = *t;
         e.x = *x;
@@ -366,7 +409,7 @@ std::variant<std::vector<TouchEvent>, std::string> parseTouches(const std::strin
         if (f[3] == "down") e.phase = TouchEvent::Phase::Down;
         else if (f[3] == "move") e.phase = TouchEvent::Phase::Move;
         else if (f[3] == "up") e.phase = TouchEvent::Phase::Up;
-        else return where + "'" + f[3] + "' is not down, move or up";
+        else return where + quote(f[3]) + " is not down, move or up";
         events.push_back(e);
     }
     std::stable_sort(events.begin(), events.end(), [](const TouchEvent& a, const TouchEvent& b) { return a.time < b.time; });

@@ -37,9 +37,15 @@ struct AppOptions {
     std::optional<int> frameLimit() const;
 };
 
-// Reads a whole file; nullopt when it cannot be read.
-using FileReader = std::function<std::optional<std::string>(const std::string& path)>;
-std::optional<std::string> readFileFromDisk(const std::string& path);
+// Reads a whole file; nullopt, with the reason in why, when it cannot be read.
+using FileReader = std::function<std::optional<std::string>(const std::string& path, std::string& why)>;
+// Files the program reads from disk (--config, --touches) are at most this large.
+constexpr size_t kMaxInputFileBytes = 16u << 20;
+// A folder, a file larger than the cap (a device such as /dev/zero included) or an unreadable one
+// is refused with the reason.
+std::optional<std::string> readFileFromDisk(const std::string& path, std::string& why);
+// A value quoted in a message: control and non-ASCII bytes as \xNN, at most about 200 characters.
+std::string quote(const std::string& value);
 
 // Parses the arguments after the program name. The config file (--config) is applied first and the
 // command line wins. Returns the options or a message saying what is wrong.

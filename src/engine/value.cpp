@@ -38,7 +38,12 @@ double Value::asNumber() const {
     if (!isNumber()) typeError("number", *this);
     return std::get<double>(v_);
 }
-int Value::asInt() const { return static_cast<int>(std::lround(asNumber())); }
+int Value::asInt() const {
+    double d = asNumber();
+    // Checked before the conversion: a value outside int has no integer (undefined behaviour).
+    if (!(d > -2147483648.5 && d < 2147483647.5)) raise("number " + formatNumber(d) + " is out of range for a whole number");
+    return static_cast<int>(std::lround(d));
+}
 const std::string& Value::asString() const {
     if (!isString()) typeError("string", *this);
     return std::get<std::string>(v_);

@@ -15,8 +15,19 @@ TEST(Json, ReadsSceneArguments) {
 }
 
 TEST(Json, BadTextIsAScriptErrorNotACrash) {
-    for (const char* bad : {"", "{", "[1,", "{\"a\" 1}", "\"open", "tru", "1 2", "{\"a\":}", "[[[[[[[[[["}) {
+    for (const char* bad : {"", "{", "[1,", "{\"a\" 1}", "\"open", "tru", "1 2", "{\"a\":}", "[[[[[[[[[[",
+                            // what standard JSON rejects: unknown escapes, bad \\u digits, lone surrogates,
+                            // raw control characters, loose numbers
+                            R"("\q")", R"("\u12G4")", R"("\u12")", R"("\ud800")", R"("\udc00x")",
+                            "\"a\tb\"", "+1", "01", "1.", ".5", "1e", "NaN", "[1,]", "{'a': 1}", "1e400"}) {
         SCOPED_TRACE(bad);
         EXPECT_THROW(app::parseJson(bad), engine::ScriptError);
     }
+}
+
+TEST(Json, SurrogatePairsAndDeepNesting) {
+    EXPECT_EQ(app::parseJson(R"("\ud83d\ude00")").asString(), "\xF0\x9F\x98\x80");
+    std::string deep(100000, '[');
+    deep += std::string(100000, ']');
+    EXPECT_THROW(app::parseJson(deep), engine::ScriptError);
 }

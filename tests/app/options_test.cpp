@@ -25,7 +25,7 @@ std::vector<std::string> split(const std::string& s) {
 }
 
 // Config files the cases may name.
-std::optional<std::string> fakeFiles(const std::string& path) {
+std::optional<std::string> fakeFiles(const std::string& path, std::string& why) {
     static const std::map<std::string, std::string> files = {
         {"good.cfg", "# start-up settings\npack = monster\nlang = ru   # comment\nsize = 1280x720\nmute = yes\n"
                      "seed = 7\nscreenshot-every = 10 shots\n\n"},
@@ -35,9 +35,14 @@ std::optional<std::string> fakeFiles(const std::string& path) {
         {"noequals.cfg", "fullscreen\n"},
         {"badbool.cfg", "mute = maybe\n"},
         {"nested.cfg", "config = other.cfg\n"},
+        {"bom.cfg", "\xEF\xBB\xBFlang = ru\n"},
+        {"optionvalue.cfg", "screenshot = --headless\n"},
     };
     auto it = files.find(path);
-    if (it == files.end()) return std::nullopt;
+    if (it == files.end()) {
+        why = "no such file";
+        return std::nullopt;
+    }
     return it->second;
 }
 
@@ -109,6 +114,7 @@ TEST(Options, AcceptedCommandLines) {
              EXPECT_EQ(o.lang, "de");
              EXPECT_EQ(o.width, 1280);
          }},
+        {"--config bom.cfg", [](const AppOptions& o) { EXPECT_EQ(o.lang, "ru"); }},
         {"--config headless.cfg", [](const AppOptions& o) {
              EXPECT_TRUE(o.headless);
              EXPECT_EQ(o.frameLimit(), 30);
@@ -164,6 +170,10 @@ TEST(Options, RejectedCommandLinesSayWhy) {
         {"--config noequals.cfg", "noequals.cfg:1: expected 'key = value'"},
         {"--config badbool.cfg", "badbool.cfg:1: mute"},
         {"--config nested.cfg", "unknown key 'config'"},
+        {"--screenshot-every 5 --headless", "not the option '--headless'"},
+        {"--screenshot --frames 3", "not the option '--frames'"},
+        {"--config optionvalue.cfg", "optionvalue.cfg:1: --screenshot needs a value, not the option"},
+        {"--config folder/", "cannot read 'folder/'"},
     };
     for (auto& c : cases) {
         auto r = app::parseOptions(split(c.args), fakeFiles);
@@ -171,6 +181,27 @@ TEST(Options, RejectedCommandLinesSayWhy) {
         EXPECT_NE(std::get<std::string>(r).find(c.mentions), std::string::npos)
             << c.args << " -> " << std::get<std::string>(r);
     }
+}
+
+TEST(Options, MessagesQuoteAtMostAboutTwoHundredCharacters) {
+    for (const char* option : {"--pack", "--scene", "--lang"}) {
+        auto r = app::parseOptions({option, std::string(100000, 'x')}, fakeFiles);
+        ASSERT_TRUE(std::holds_alternative<std::string>(r)) << option;
+        EXPECT_LT(std::get<std::string>(r).size(), 300u) << option;
+    }
+}
+
+TEST(Options, FilesFromDiskAreCappedAndFoldersRefused) {
+    for (const char* path : {"/dev/zero", "/tmp", "/nonexistent/file"}) {
+        std::string why;
+        EXPECT_FALSE(app::readFileFromDisk(path, why)) << path;
+        EXPECT_FALSE(why.empty()) << path;
+    }
+    std::string why;
+    app::readFileFromDisk("/dev/zero", why);
+    EXPECT_NE(why.find("larger than"), std::string::npos) << why;
+    app::readFileFromDisk("/tmp", why);
+    EXPECT_NE(why.find("folder"), std::string::npos) << why;
 }
 
 TEST(Options, HelpListsEveryOption) {

@@ -27,6 +27,7 @@
 #include "packs/number/app/standin/StandInLayer.h"
 #include "packs/number/com/NativeAd.h"
 #include "packs/number/register.h"
+#include "packs/number/skeleton_origin.h"
 #include "support/harness.h"
 
 namespace {
@@ -398,6 +399,76 @@ TEST_F(Hub, AnimalsAreDrawnAgainAfterTheBackButton) {
     }
     EXPECT_TRUE(h.errors().empty()) << h.errors().front();
 }
+
+// The yard as laid out on three screens: design size, a wide one (X_OFFSET 160) and a tall one
+// (L_Y_FACTOR_CORE 90). The values are the layout's own numbers, written out here.
+struct Screen {
+    const char* name;
+    int width, height;
+    double xOffset, yLift;
+};
+void PrintTo(const Screen& s, std::ostream* os) { *os << s.name; }
+
+class HubLayout : public Hub, public ::testing::WithParamInterface<Screen> {
+protected:
+    HubLayout() : Hub(hubSettings(GetParam().width, GetParam().height)) {}
+    // A design point placed with cp, moving with the design area or not.
+    engine::Vec2 placed(double x, double y, bool moves = true) const {
+        return {x + (moves ? GetParam().xOffset : 0), y + GetParam().yLift};
+    }
+};
+
+TEST_P(HubLayout, AnimalsStandWithTheirSkeletonOriginOnTheirPoints) {
+    start();
+    struct Row {
+        const char* key;
+        double x, y;
+        bool moves;
+        double scale;
+        int z;
+    };
+    const Row rows[] = {
+        {"cow", 476, 232, true, 0.55, 0},           {"smallchicken", 875, 127, true, 0.25, 0},
+        {"smallchicken", 911, 0, true, 0.25, 0},    {"smallchicken", 789, 86, true, 0.25, 0},
+        {"chicken", 847, 90, true, 0.39, 0},        {"smallchicken", 693, 47, true, 0.25, 0},
+        {"smallchicken", 869, 44, true, 0.25, 0},   {"smallchicken", 730, 18, true, 0.25, 0},
+        {"zuzu", 128, 382, false, 0.55, 0},         {"corn", 154, 82, true, 0.78, 100},
+    };
+    int i = 0;
+    for (const auto& row : rows) {
+        std::string name = "select.animal." + std::to_string(++i) + "." + row.key;
+        SCOPED_TRACE(name);
+        auto node = h.find(name);
+        ASSERT_TRUE(node);
+        auto& animal = dynamic_cast<number::AnimalArmatureBase&>(*node);
+        engine::Vec2 want = placed(row.x, row.y, row.moves);
+        engine::Vec2 origin = number_test::skeletonOrigin(animal);
+        EXPECT_NEAR(origin.x, want.x, 1e-9);
+        EXPECT_NEAR(origin.y, want.y, 1e-9);
+        EXPECT_DOUBLE_EQ(animal.scaleX(), row.scale);
+        EXPECT_EQ(animal.localZ(), row.z);
+    }
+}
+
+// A chick turning round keeps its feet where they were.
+TEST_P(HubLayout, AChickTurnsRoundOnItsPoint) {
+    start();
+    auto chick = std::dynamic_pointer_cast<number::select::SelectAnimalSmallChicken>(h.find("select.animal.2.smallchicken"));
+    ASSERT_TRUE(chick);
+    engine::Vec2 want = placed(875, 127);
+    for (bool flipped : {true, false}) {
+        chick->turnRound();
+        EXPECT_EQ(chick->isFlipX(), flipped);
+        engine::Vec2 origin = number_test::skeletonOrigin(*chick);
+        EXPECT_NEAR(origin.x, want.x, 1e-9);
+        EXPECT_NEAR(origin.y, want.y, 1e-9);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, HubLayout,
+                         ::testing::Values(Screen{"design", 960, 540, 0, 0}, Screen{"wide", 1280, 540, 160, 0},
+                                           Screen{"tall", 960, 720, 0, 90}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // One counted return per hub render: an ad on every second one (channel and language that open ads).
 TEST(HubAds, EverySecondRenderShowsAnAd) {

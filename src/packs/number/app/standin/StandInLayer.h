@@ -3,25 +3,29 @@
 #pragma once
 #include <string>
 
-#include "framework/classes.h"
+#include "packs/shared/scene/StandInLayer.h"
 
 namespace number {
 
-class StandInLayer : public qx::LayerClass {
+class StandInLayer : public shared::StandInLayer {
 public:
-    StandInLayer(std::string game, const engine::Value& params = {});
-    void onRender() override;
-    engine::TouchClaim onTouchBegan(double x, double y) override;
-    void onTouchMoved(double x, double y) override;
-    void onTouchEnded(double x, double y) override;
+    StandInLayer(std::string game, const engine::Value& params = {})
+        : shared::StandInLayer(standInFor(game), params), game_(std::move(game)) {}
 
     const std::string& game() const { return game_; }
     // "The <game> game would start here."
-    static std::string message(const std::string& game);
+    static std::string message(const std::string& game) { return "The " + game + " game would start here."; }
 
 private:
+    static shared::StandInParams standInFor(const std::string& game) {
+        shared::StandInParams p;
+        p.name = game;
+        p.text = message(game);
+        p.hint = "Tap to go back to the farm.";
+        p.returnScene = "select";
+        return p;
+    }
     std::string game_;
-    bool leaving_ = false;
 };
 
 }  // namespace number

@@ -19,7 +19,8 @@ std::optional<GoodsData> goodsDataFrom(const engine::Value& value) {
     const auto& count = value["number"];
     if (!scene.isString() || !kind.isString() || !count.isNumber()) return std::nullopt;
     double n = count.asNumber();
-    if (!std::isfinite(n) || n != std::floor(n)) return std::nullopt;
+    // Checked before the conversion: a count outside int has no integer (undefined behaviour).
+    if (!std::isfinite(n) || n != std::floor(n) || std::abs(n) > 2147483647.0) return std::nullopt;
     return GoodsData{scene.asString(), kind.asString(), int(n)};
 }
 

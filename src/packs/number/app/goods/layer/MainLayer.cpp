@@ -17,7 +17,7 @@
 #include "packs/number/app/goods/config/GoodsKinds.h"
 #include "packs/number/app/goods/config/ZoderConfig.h"
 #include "packs/number/app/goods/config/ZuzuMovekeys.h"
-#include "packs/number/app/goods/data/GoodsDataMange.h"
+#include "packs/number/app/goods/const/GoodsDataMange.h"
 #include "packs/number/app/goods/node/GoodBase.h"
 #include "packs/number/app/goods/node/GoodState.h"
 #include "packs/number/app/goods/node/GoustBase.h"

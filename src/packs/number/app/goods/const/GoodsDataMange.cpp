@@ -1,4 +1,4 @@
-#include "packs/number/app/goods/data/GoodsDataMange.h"
+#include "packs/number/app/goods/const/GoodsDataMange.h"
 
 #include <map>
 

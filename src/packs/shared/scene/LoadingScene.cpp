@@ -1,13 +1,15 @@
-#include "packs/number/app/common/scene/LoadingScene.h"
+#include "packs/shared/scene/LoadingScene.h"
+
+#include <algorithm>
 
 #include "engine/error.h"
 #include "engine/sprite.h"
 #include "framework/display.h"
 #include "host/app.h"
 
-namespace number {
+namespace shared {
 
-LoadingScene::LoadingScene(const engine::Value& params) {
+LoadingScene::LoadingScene(const engine::Value& params, std::string picture) : picture_(std::move(picture)) {
     sceneName = "loading";
     setName("loading");
     const auto& scene = params["scene"];
@@ -27,9 +29,11 @@ void LoadingScene::onRender() {
     auto& app = host::app();
     engine::Size screen{app.globals.V_w, app.globals.V_h};
     addChild(std::make_shared<engine::ColorLayer>(engine::Color4{255, 255, 255, 255}, screen), 0);
-    if (auto picture = engine::Sprite::tryCreate(kImage)) {
-        picture->setPosition(screen.width / 2, screen.height / 2);
-        addChild(picture, 1);
+    if (!picture_.empty()) {
+        if (auto picture = engine::Sprite::tryCreate(picture_)) {
+            picture->setPosition(screen.width / 2, screen.height / 2);
+            addChild(picture, 1);
+        }
     }
     std::weak_ptr<engine::Node> weak = this->weak();
     delayCall(
@@ -48,4 +52,4 @@ void LoadingScene::leave() {
     left_ = true;
 }
 
-}  // namespace number
+}  // namespace shared

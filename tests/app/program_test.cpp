@@ -1,0 +1,94 @@
+// The program as a user starts it: bad inputs are refused with a clear message and status 2, a
+// settings file acts exactly as the command line, and a headless run that met an error exits 1.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "engine/image_io.h"
+#include "support/program.h"
+
+namespace fs = std::filesystem;
+using testing_support::runProgram;
+
+namespace {
+
+class Program : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::random_device rd;
+        dir_ = fs::temp_directory_path() / ("tapling-program-" + std::to_string(rd()));
+        fs::create_directories(dir_);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+    std::string path(const std::string& name) const { return (dir_ / name).string(); }
+    void write(const std::string& name, const std::string& text) const { std::ofstream(path(name)) << text; }
+    // Runs with its own data folder.
+    testing_support::ProgramRun run(const std::vector<std::string>& args, std::vector<std::string> env = {}) {
+        env.push_back("XDG_DATA_HOME=" + dir_.string());
+        return runProgram(args, env, dir_.string());
+    }
+    fs::path dir_;
+};
+
+struct BadInput {
+    std::vector<std::string> args;
+    int status;
+    const char* says;
+};
+
+}  // namespace
+
+TEST_F(Program, BadInputsAreRefusedWithAReason) {
+    const std::vector<BadInput> cases = {
+        {{"--headless", "--frames", "1", "--touches", "/dev/zero"}, 2, "larger than"},
+        {{"--headless", "--frames", "1", "--touches", "/tmp"}, 2, "folder"},
+        // A settings file is read inside the start-up: its error reaches the trap and the run reports it.
+        {{"--headless", "--frames", "1", "--config", "/dev/zero"}, 1, "larger than"},
+        {{"--headless", "--frames", "1", "--config", "/tmp"}, 1, "folder"},
+        {{"--screenshot-every", "5", "--headless", "--frames", "1"}, 2, "not the option '--headless'"},
+        {{"--headless", "--frames", "1", "--scene", "goods", "--scene-args", R"("\ud800")"}, 2, "surrogate"},
+    };
+    for (const auto& c : cases) {
+        auto r = run(c.args);
+        SCOPED_TRACE(c.args.back());
+        EXPECT_EQ(r.status, c.status) << r.output;
+        EXPECT_NE(r.output.find(c.says), std::string::npos) << r.output;
+    }
+    EXPECT_FALSE(fs::exists(path("--headless")));
+}
+
+TEST_F(Program, AHugeGoodsNumberIsATrappedErrorAndExitsOne) {
+    auto r = run({"--headless", "--frames", "3", "--scene", "goods", "--scene-args",
+                  R"({"goodsData": {"sceneName": "chicken", "kind": "egg", "number": 1e20}})"});
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_NE(r.output.find("LUA ERROR: goods: goodsData is not a"), std::string::npos) << r.output;
+}
+
+TEST_F(Program, AHeadlessRunWithoutErrorsExitsZero) {
+    auto r = run({"--headless", "--frames", "3"});
+    EXPECT_EQ(r.status, 0) << r.output;
+}
+
+TEST_F(Program, SettingsFileKeysActAsTheirOptions) {
+    write("tapling.cfg", "\xEF\xBB\xBF# every key acts as its option\nheadless = true\nframes = 2\nsize = 480x270\n"
+                         "screenshot = shot.png\nscene = select\nlog-level = error\n");
+    auto r = run({"--config", "tapling.cfg"});
+    ASSERT_EQ(r.status, 0) << r.output;
+    std::ifstream in(path("shot.png"), std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto image = engine::decodePng(bytes);
+    ASSERT_TRUE(image) << "no screenshot written";
+    EXPECT_EQ(image->width, 480);
+    EXPECT_EQ(image->height, 270);
+}
+
+TEST_F(Program, NoDisplayAndNoHeadlessSaysSoAndExitsTwo) {
+    auto r = run({"--frames", "1", "--mute"}, {"-DISPLAY", "-WAYLAND_DISPLAY", "-SDL_VIDEODRIVER"});
+    EXPECT_EQ(r.status, 2) << r.output;
+    EXPECT_NE(r.output.find("no display"), std::string::npos) << r.output;
+}

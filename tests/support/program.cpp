@@ -1,0 +1,47 @@
+#include "support/program.h"
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+namespace testing_support {
+
+namespace {
+
+// One shell word, single-quoted.
+std::string word(const std::string& s) {
+    std::string out = "'";
+    for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
+}  // namespace
+
+ProgramRun runProgram(const std::vector<std::string>& args, const std::vector<std::string>& env,
+                      const std::string& workDir) {
+    std::random_device rd;
+    auto log = std::filesystem::temp_directory_path() / ("tapling-run-" + std::to_string(rd()) + ".log");
+    std::string cmd;
+    if (!workDir.empty()) cmd += "cd " + word(workDir) + " && ";
+    cmd += "env";
+    for (const auto& e : env) cmd += e[0] == '-' ? " -u " + word(e.substr(1)) : " " + word(e);
+    cmd += " " + word(TAPLING_EXE);
+    for (const auto& a : args) cmd += " " + word(a);
+    cmd += " </dev/null >" + word(log.string()) + " 2>&1";
+    ProgramRun run;
+    int raw = std::system(cmd.c_str());
+    if (raw != -1 && WIFEXITED(raw)) run.status = WEXITSTATUS(raw);
+    std::ifstream in(log);
+    std::ostringstream text;
+    text << in.rdbuf();
+    run.output = text.str();
+    std::error_code ec;
+    std::filesystem::remove(log, ec);
+    return run;
+}
+
+}  // namespace testing_support
