@@ -7,7 +7,13 @@ namespace number::chicken {
 
 namespace keys = BigChickenMovekeys;
 
-BigChickenArmature::BigChickenArmature(const Params& params) : FeedGrownBase(params) { setAnchor({0.5, 0}); }
+BigChickenArmature::BigChickenArmature(const Params& params) : FeedGrownBase(params) { setOwnAnchor({0.5, 0}); }
+
+void BigChickenArmature::onRender() {
+    FeedGrownBase::onRender();
+    bindTouch();
+    animatureCallback();
+}
 
 void BigChickenArmature::fnForTap() {
     sound::lplaySound(kLaySound);

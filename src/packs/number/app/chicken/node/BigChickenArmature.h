@@ -16,6 +16,8 @@ public:
     static constexpr const char* kDanceSound = "00805012";
 
     explicit BigChickenArmature(const Params& params);
+    // Binds its touch and takes its movement events through its own callback.
+    void onRender() override;
     void setOwner(std::weak_ptr<HenOwner> owner) { owner_ = std::move(owner); }
     void fnForHappy() override;
 

@@ -16,8 +16,14 @@ const std::vector<SmallChickenArmature::Standby>& SmallChickenArmature::standbyL
 }
 
 SmallChickenArmature::SmallChickenArmature(const Params& params) : FeedYoungBase(params) {
-    setAnchor({0.5, 0});
+    setOwnAnchor({0.5, 0});
     _countMax = qx::RD::number(2, 3);
+}
+
+void SmallChickenArmature::onRender() {
+    FeedYoungBase::onRender();
+    bindTouch();
+    animatureCallback();
 }
 
 void SmallChickenArmature::onMovement(int evtType, const std::string& moveId) {

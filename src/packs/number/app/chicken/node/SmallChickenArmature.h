@@ -22,6 +22,8 @@ public:
     static const std::vector<Standby>& standbyList();
 
     explicit SmallChickenArmature(const Params& params);
+    // Binds its touch and takes its movement events through its own callback.
+    void onRender() override;
 
     void fnForEatStandby();  // the mouth opens
     void fnForEat();         // eating
