@@ -92,3 +92,15 @@ TEST_F(Program, NoDisplayAndNoHeadlessSaysSoAndExitsTwo) {
     EXPECT_EQ(r.status, 2) << r.output;
     EXPECT_NE(r.output.find("no display"), std::string::npos) << r.output;
 }
+
+// The host tags the running pack: a script error in a counting-pack scene reaches the native error
+// hook (iOS) with the tag (number)[scene], and the run goes on to its last frame.
+TEST_F(Program, AScriptErrorInACountingSceneIsTaggedWithThePackAndTheRunGoesOn) {
+    auto r = run({"--pack", "number", "--headless", "--seconds", "2", "--platform", "ios", "--log-level", "debug",
+                  "--screenshot", "last.png", "--scene", "goods", "--scene-args",
+                  R"({"goodsData":{"sceneName":"chicken","kind":"nosuchkind","number":3}})"});
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_NE(r.output.find("LUA ERROR: "), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("caughtScriptError [(number)[goods]]"), std::string::npos) << r.output;
+    EXPECT_TRUE(fs::exists(path("last.png"))) << "the run stopped at the error";
+}

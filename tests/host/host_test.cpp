@@ -47,6 +47,23 @@ TEST(Host, StartupRunsThePackSetUpAndEntersItsFirstScene) {
     EXPECT_EQ(h.scene()->name(), "Home");
 }
 
+TEST(Host, TheStartedPackIsTheCurrentModuleUntilAnotherPackIsUsed) {
+    int inits = 0;
+    Harness h(twoScenePack(&inits), testPackSettings());
+    EXPECT_FALSE(h.app().globals.QX_CURRENT_UPDATE_MODULE);
+    h.start();
+    EXPECT_EQ(h.app().globals.QX_CURRENT_UPDATE_MODULE, std::optional<std::string>("test"));
+    h.app().usePack(twoScenePack(&inits).build("test"));
+    EXPECT_FALSE(h.app().globals.QX_CURRENT_UPDATE_MODULE) << "a pack not started yet is not running";
+
+    // A pack whose start-up fails is not running either.
+    auto broken = twoScenePack(&inits).build("test");
+    broken.init = [](host::App&) { engine::raise("set-up failed"); };
+    h.app().usePack(broken);
+    EXPECT_THROW(h.app().game.startup(), engine::ScriptError);
+    EXPECT_FALSE(h.app().globals.QX_CURRENT_UPDATE_MODULE);
+}
+
 TEST(Host, EnterSceneHandsParamsAndTheFirstPendingSwitchWins) {
     int inits = 0;
     Harness h(twoScenePack(&inits), testPackSettings());

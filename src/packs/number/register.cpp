@@ -7,7 +7,9 @@
 #include "packs/number/app/chicken/register_chicken.h"
 #include "packs/number/app/cow/register_cow.h"
 #include "packs/number/app/goods/register_goods.h"
+#include "packs/number/app/plant/register_plant.h"
 #include "packs/number/app/select/register_select.h"
+#include "packs/number/app/shopping/register_shopping.h"
 
 namespace number {
 
@@ -34,6 +36,8 @@ void registerPack(host::PackDef& def) {
     registerGoods(def);
     registerChicken(def);
     registerCow(def);
+    registerPlant(def);
+    registerShopping(def);
     registerSelect(def);
 }
 

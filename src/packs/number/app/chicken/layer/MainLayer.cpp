@@ -98,7 +98,7 @@ void Main::fnForBeginEgg() {
     later(1, [this] {
         ++_number;
         fnForAddNumber(_number);
-        loadParticleBoom(*this, _number, LTools::CP(848 + xOffset(), 80), 0);
+        CountEffects::loadParticleBoom(*this, _number, LTools::CP(848 + xOffset(), 80), 0);
     });
 }
 
@@ -117,7 +117,7 @@ void Main::loadEgg(int slot) {
     egg->setPosition(start);
     egg->setRotation(-90);
     addChild(egg, ZoderConfig::ui - 1);
-    loadJumpParticle(*this, start, target, ZoderConfig::ui);
+    CountEffects::loadJumpParticle(*this, start, target, 0.5, 100, ZoderConfig::ui);
     std::vector<engine::ActionPtr> flight;
     flight.push_back(std::make_unique<engine::JumpTo>(0.5, target, 100, 1));
     flight.push_back(std::make_unique<engine::RotateTo>(0.5, 0));

@@ -117,9 +117,7 @@ void FeedLayer::loadBoard() {
 }
 
 void FeedLayer::actionScale() {
-    if (!_board) return;
-    _board->stopAllActions();
-    _board->runAction(*seq(std::make_unique<engine::ScaleTo>(0.05, 0.9, 0.9), std::make_unique<engine::ScaleTo>(0.05, 1, 1)));
+    if (_board) CountEffects::actionScale(*_board, 1);
 }
 
 void FeedLayer::loadNumber() {
@@ -169,7 +167,7 @@ void FeedLayer::loadFoods() {
             auto s = self.lock();
             if (!s) return;
             sound::playNumber(k);
-            loadParticleBoom(*s, k, slot, 0);
+            CountEffects::loadParticleBoom(*s, k, slot, 0);
         });
         _foodVector.push_back(item);
     }
@@ -264,12 +262,17 @@ void FeedLayer::fnForIsEatEnd() {
 void FeedLayer::fnForAddNumber(int k) {
     if (!_numberSprite) return;
     auto self = weakSelf();
-    flyNumberOnto(*this, *_numberSprite, k, spec_.ui + 2, [self] {
-        auto s = self.lock();
-        if (!s) return;
-        s->actionScale();
-        s->fnForResetEdgeParallelogramAction();
-    });
+    _numberSprite->setVisible(false);
+    auto big = CountEffects::flyNumber(*this, spec_.digitPrefix, k, _numberSprite->position(), spec_.ui + 2,
+                                       _numberSprite->scaleX(), [self, k] {
+                                           auto s = self.lock();
+                                           if (!s) return;
+                                           s->actionScale();
+                                           s->fnForResetEdgeParallelogramAction();
+                                           s->_numberSprite->setVisible(true);
+                                           s->_numberSprite->loadDisplay(k);
+                                       });
+    big->setName("flyingNumber");
 }
 
 void FeedLayer::loadEdgeParallelogram() {
@@ -338,7 +341,7 @@ void FeedLayer::fnForGrowth() {
 void FeedLayer::loadFlowers() {
     double fx = spec_.flowersX ? x(*spec_.flowersX) : qx::V::w() / 2;
     for (int i = 1; i <= 6; ++i) {
-        auto flowers = addParticleEffect(*this, kFlowers, LTools::CP(fx, 620), spec_.ui + 3);
+        auto flowers = CountEffects::addParticle(*this, kFlowers, LTools::CP(fx, 620), spec_.ui + 3);
         if (!flowers) continue;
         flowers->setName("flowers");
         flowers->setTexture("common/particle/flowers/" + std::to_string(i) + ".png");

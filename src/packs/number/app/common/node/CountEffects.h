@@ -1,5 +1,5 @@
-// Effects the counting games share: the count step (a big digit shrinking onto the board digit),
-// the trail of a jumping item and the burst of a new count.
+// What the shelf games show when a good is counted: the trail of a tapped good, the bursts at
+// its place, the big number that flies onto the panel, and the panel's pulse.
 #pragma once
 #include <functional>
 #include <memory>
@@ -13,21 +13,32 @@ namespace number {
 
 class NumberSprite;
 
-// A copy of the board digit (same images) at its place, added to parent at z, shows and says k
-// at scale 4 and shrinks to the board's scale in 0.2 s; the board is hidden meanwhile. Then, in
-// one step: landed(), the board shows k (silently) and the copy goes.
-std::shared_ptr<NumberSprite> flyNumberOnto(engine::Node& parent, NumberSprite& board, int k, int z,
-                                            std::function<void()> landed);
+namespace CountEffects {
 
-// An emitter from a particle file at the point, removed when it has finished; none (logged by the
-// engine) when the file is missing.
-std::shared_ptr<engine::ParticleSystem> addParticleEffect(engine::Node& parent, const std::string& file,
-                                                          engine::Vec2 point, int z);
-// "common/particle/itemjump.plist" jumping from start to end (one jump), where it stays.
-std::shared_ptr<engine::ParticleSystem> loadJumpParticle(engine::Node& parent, engine::Vec2 start,
-                                                         engine::Vec2 end, int z, double seconds = 0.5,
-                                                         double height = 100);
-// "common/particle/boom.plist" with the picture "common/number/frame/<k>.png" as its particle.
-std::shared_ptr<engine::ParticleSystem> loadParticleBoom(engine::Node& parent, int k, engine::Vec2 point, int z);
+constexpr const char* kJumpParticle = "common/particle/itemjump.plist";
+constexpr const char* kFramBornParticle = "fish/particle/framborn.plist";
+constexpr const char* kBoomParticle = "common/particle/boom.plist";
+constexpr double kNumberShrinkSeconds = 0.2;
+
+// A particle under parent at point and order z that removes itself when done; none (the engine
+// logs it) when the file is missing.
+std::shared_ptr<engine::ParticleSystem> addParticle(engine::Node& parent, const std::string& file, engine::Vec2 point,
+                                                    int z);
+// The trail: one jump from start to end.
+std::shared_ptr<engine::ParticleSystem> loadJumpParticle(engine::Node& parent, engine::Vec2 start, engine::Vec2 end,
+                                                         double seconds, double height, int z);
+std::shared_ptr<engine::ParticleSystem> loadFramBornParticle(engine::Node& parent, engine::Vec2 point, int z);
+// The burst textured with "common/number/frame/<count>.png".
+std::shared_ptr<engine::ParticleSystem> loadParticleBoom(engine::Node& parent, int count, engine::Vec2 point, int z);
+
+// Stops the node's actions; to 0.9 of its resting scale and back, 0.05 s each.
+void actionScale(engine::Node& node, double restScale);
+
+// The image of count under prefix at point, said aloud, at scale 4; shrinks to targetScale in
+// 0.2 s, calls landed and removes itself.
+std::shared_ptr<NumberSprite> flyNumber(engine::Node& parent, const std::string& prefix, int count,
+                                        engine::Vec2 point, int z, double targetScale, std::function<void()> landed);
+
+}  // namespace CountEffects
 
 }  // namespace number

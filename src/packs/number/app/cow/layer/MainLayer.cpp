@@ -111,7 +111,7 @@ void Main::fnForHideMilk() {
 }
 
 void Main::loadParticleMilk(engine::Vec2 point) {
-    auto burst = addParticleEffect(*this, kPailBurst, point, 0);
+    auto burst = CountEffects::addParticle(*this, kPailBurst, point, 0);
     if (!burst) return;
     burst->setScale(0.5);
     burst->setTexture("common/number/frame/" + std::to_string(_number) + ".png");
@@ -126,7 +126,7 @@ void Main::fnForMilk() {
         pail->setVisible(true);
         pail->setLocalZ(ZoderConfig::ui + 1);
         engine::Vec2 target = slotPoint(std::min(_number, n_)) + engine::Vec2{0, 20};
-        loadJumpParticle(*this, pail->position(), target, ZoderConfig::ui);
+        CountEffects::loadJumpParticle(*this, pail->position(), target, 0.5, 100, ZoderConfig::ui);
         std::vector<engine::ActionPtr> flight;
         flight.push_back(std::make_unique<engine::JumpTo>(0.5, target, 100, 1));
         flight.push_back(std::make_unique<engine::RotateTo>(0.5, 0));

@@ -33,7 +33,6 @@ constexpr const char* kBgImage = "goods/bg/bg.png";
 constexpr const char* kPanelImage = "goods/bg/panel.png";
 constexpr const char* kFishShelf = "shopping/fish.png";
 constexpr const char* kOtherShelf = "shopping/other.png";
-constexpr const char* kFramBornParticle = "fish/particle/framborn.plist";
 constexpr const char* kMusic = "00802005";
 constexpr const char* kCartSound = "00802001";
 constexpr const char* kFlightSound = "00801004";
@@ -111,10 +110,7 @@ void Main::loadPanel() {
 }
 
 void Main::actionScale() {
-    if (!_panel) return;
-    _panel->stopAllActions();
-    _panel->runAction(*seq(std::make_unique<engine::ScaleTo>(0.05, panelScale_ * 0.9, panelScale_ * 0.9),
-                           std::make_unique<engine::ScaleTo>(0.05, panelScale_, panelScale_)));
+    if (_panel) CountEffects::actionScale(*_panel, panelScale_);
 }
 
 void Main::loadZuzu() {
@@ -288,12 +284,23 @@ void Main::fnForFail(GoodBase& good) {
     });
 }
 
-void Main::fnForAddNumber(int count, engine::Vec2) {
-    if (!_numberSprite) return;  // made when the layer renders, before any count
+void Main::fnForAddNumber(int count, engine::Vec2 point) {
+    double target = 1;
+    if (_numberSprite) {
+        _numberSprite->setVisible(false);
+        target = _numberSprite->scaleX();
+    }
     auto self = weakSelf();
-    auto big = flyNumberOnto(*this, *_numberSprite, count, ZoderConfig::flyingNumber, [self] {
-        if (auto s = self.lock()) s->actionScale();
-    });
+    auto big = CountEffects::flyNumber(*this, kNumberPrefix, count, point, ZoderConfig::flyingNumber, target,
+                                       [self, count] {
+                                           auto s = self.lock();
+                                           if (!s) return;
+                                           s->actionScale();
+                                           if (s->_numberSprite) {
+                                               s->_numberSprite->setVisible(true);
+                                               s->_numberSprite->loadDisplay(count);
+                                           }
+                                       });
     big->setName("goodsFlyingNumber");
 }
 
@@ -329,15 +336,15 @@ void Main::fnForExcitation() {
 
 std::shared_ptr<engine::ParticleSystem> Main::loadJumpParticle(engine::Vec2 start, engine::Vec2 end, double seconds,
                                                                double height) {
-    return number::loadJumpParticle(*this, start, end, ZoderConfig::ui, seconds, height);
+    return CountEffects::loadJumpParticle(*this, start, end, seconds, height, ZoderConfig::ui);
 }
 
 std::shared_ptr<engine::ParticleSystem> Main::loadFramBornParticle(engine::Vec2 point) {
-    return addParticleEffect(*this, kFramBornParticle, point, ZoderConfig::ui);
+    return CountEffects::loadFramBornParticle(*this, point, ZoderConfig::ui);
 }
 
 std::shared_ptr<engine::ParticleSystem> Main::loadParticleBoom(int count, engine::Vec2 point) {
-    return number::loadParticleBoom(*this, count, point, ZoderConfig::ui);
+    return CountEffects::loadParticleBoom(*this, count, point, ZoderConfig::ui);
 }
 
 }  // namespace number::goods

@@ -34,7 +34,6 @@ public:
     static constexpr double kTouchDelay = 1;
     static constexpr double kDropDistance = 50;
     static constexpr double kPlaceSeconds = 0.15;
-    static constexpr double kNumberShrinkSeconds = 0.2;
 
     explicit Main(const engine::Value& params = {});
     void onRender() override;
