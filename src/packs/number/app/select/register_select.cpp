@@ -13,7 +13,7 @@
 namespace number {
 
 namespace {
-constexpr const char* kStandIns[] = {"chicken", "cow", nullptr};
+constexpr const char* kStandIns[] = {nullptr};  // every game is built
 }  // namespace
 
 const char* const* standInGames() { return kStandIns; }
