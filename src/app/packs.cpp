@@ -7,7 +7,7 @@
 #include "packs/feeling/app/common/node/ReturnButton.h"
 #include "packs/monster/register.h"
 #include "packs/number/register.h"
-#include "packs/zemlik/com/LUpdateEx.h"
+#include "packs/zemlik/register.h"
 
 namespace app {
 
@@ -39,15 +39,14 @@ void registerPlaceholderPack(host::PackDef& p, const std::string& title, const s
 host::PackRegistry allPacks() {
     host::PackRegistry r;
     r.add("number", number::registerPack);
+    r.add("zemlik", zemlik::registerPack);
     r.add("monster", monster::registerPack);
-    for (auto [name, title] : {std::pair{"zemlik", "Drawing"}, std::pair{"feeling", "Feelings"}, std::pair{"vendrapo", "Number writing"}}) {
+    for (auto [name, title] : {std::pair{"feeling", "Feelings"}, std::pair{"vendrapo", "Number writing"}}) {
         std::string t = title;
         std::string pack = name;
         r.add(name, [t, pack](host::PackDef& p) {
             // The feelings pack's return button leaves for "gameplay".
             registerPlaceholderPack(p, t, pack == "feeling" ? "gameplay" : "home");
-            // The drawing pack's start-up patches `p` and `display` of every node.
-            if (pack == "zemlik") p.init = [](host::App& a) { zemlik::LUpdateEx::load(a.engine); };
             if (pack == "feeling") {
                 p.modules["app.common.node.ReturnButton"] = [](const engine::Value& params) {
                     return engine::Node::make<feeling::ReturnButton>(params);

@@ -5,6 +5,7 @@
 #include "packs/number/app/common/scene/LoadingScene.h"
 #include "packs/number/app/common/scene/NumberScene.h"
 #include "packs/number/app/goods/register_goods.h"
+#include "packs/number/app/plant/register_plant.h"
 #include "packs/number/app/select/register_select.h"
 #include "packs/number/app/shopping/register_shopping.h"
 
@@ -31,6 +32,7 @@ void registerPack(host::PackDef& def) {
     // Each game adds its layer ("app.<scene>.layer.MainLayer") and the modules LFactory looks up.
     // Games not built yet get a stand-in layer from registerSelect.
     registerGoods(def);
+    registerPlant(def);
     registerShopping(def);
     registerSelect(def);
 }

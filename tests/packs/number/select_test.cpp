@@ -20,6 +20,7 @@
 #include "packs/number/app/common/const/LTools.h"
 #include "packs/number/app/common/scene/ButtonLayer.h"
 #include "packs/number/app/common/scene/NumberScene.h"
+#include "packs/number/app/plant/layer/MainLayer.h"
 #include "packs/number/app/select/config/SelectConfig.h"
 #include "packs/number/app/select/layer/MainLayer.h"
 #include "packs/number/app/select/node/SelectAnimalSmallChicken.h"
@@ -206,6 +207,19 @@ TEST_P(HubBuildings, ReleaseOpensItsGameAfterAFifthOfASecond) {
     EXPECT_EQ(hubButtons->releaseTexCount(), 0);
     h.advance(0.15);
     ASSERT_EQ(sceneName(), key);
+    bool isStandIn = false;
+    for (const char* const* g = number::standInGames(); *g; ++g) isStandIn = isStandIn || key == *g;
+    if (!isStandIn) {
+        // A built game: its own layer, no stand-in.
+        auto* scene = dynamic_cast<number::NumberScene*>(h.scene());
+        ASSERT_TRUE(scene);
+        EXPECT_EQ(h.findType<number::StandInLayer>(), nullptr);
+        if (key == "plant") {
+            EXPECT_NE(dynamic_cast<number::plant::Main*>(scene->getMainLayer().get()), nullptr);
+        }
+        EXPECT_TRUE(h.errors().empty()) << h.errors().front();
+        return;
+    }
     auto standIn = h.findType<number::StandInLayer>();
     bool standsIn = false;
     for (auto g = number::standInGames(); *g; ++g) standsIn = standsIn || key == *g;
