@@ -97,6 +97,10 @@ bool encodeInto(WriteState& s) {
     png_set_write_fn(s.png, &s, writeToMemory, flushMemory);
     png_set_IHDR(s.png, s.info, png_uint_32(im.width), png_uint_32(im.height), 8, PNG_COLOR_TYPE_RGBA,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    // Screenshots are written often and read rarely: no row filter and the fastest deflate level
+    // cost a sixth of the defaults for files about half as large again (still lossless).
+    png_set_filter(s.png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_set_compression_level(s.png, 1);
     png_write_info(s.png, s.info);
     png_write_image(s.png, s.rows.data());
     png_write_end(s.png, nullptr);

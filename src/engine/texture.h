@@ -40,10 +40,19 @@ public:
     // Alpha at a pixel (x right, y down from the top-left), 0 outside.
     uint8_t alphaAt(int x, int y) const;
 
+    // A copy a back end derives from the pixels (the software renderer's premultiplied image),
+    // kept with the texture so every renderer shares it; stale once the version moves on.
+    struct Derived {
+        std::shared_ptr<void> data;
+        uint64_t version = 0;
+    };
+    Derived& derived() const { return derived_; }
+
 private:
     std::string key_;
     Image image_;
     uint64_t version_ = 1;
+    mutable Derived derived_;
 };
 using TexturePtr = std::shared_ptr<Texture>;
 

@@ -8,6 +8,8 @@ namespace qx {
 
 engine::ActionHandle ListAction::at(engine::Node& node) const { return node.runAction(*proto_); }
 
+engine::Value fnStep(std::function<void()> fn) { return engine::ValueList{"fn", engine::ValueFn(std::move(fn))}; }
+
 namespace A {
 
 namespace {

@@ -1,6 +1,7 @@
 // A: action lists made from step lists, started on a node with at(); one A action may be started
 // many times and may stand as a step of another list.
 #pragma once
+#include <functional>
 #include <memory>
 
 #include "engine/action.h"
@@ -23,6 +24,9 @@ public:
 private:
     std::shared_ptr<const engine::Action> proto_;
 };
+
+// The step {"fn", fn}.
+engine::Value fnStep(std::function<void()> fn);
 
 namespace A {
 

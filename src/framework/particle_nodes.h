@@ -14,3 +14,8 @@ std::shared_ptr<engine::ParticleSystem> newParticle(const std::string& file, std
                                                     std::optional<double> y = std::nullopt);
 
 }  // namespace qx::P
+
+namespace qx {
+// The same particle table under the name the monster pack uses.
+namespace UParticle = P;
+}  // namespace qx

@@ -38,6 +38,7 @@ App::App(Settings s, const PackRegistry& packs)
 
 void App::usePack(PackDef def) {
     pack = std::move(def);
+    globals.QX_CURRENT_UPDATE_MODULE.reset();  // set again when the pack starts
     auto& nodes = qx::fw().nodes;
     nodes.clear();
     for (const auto& [name, factory] : pack.modules) nodes.add(name, factory);

@@ -8,10 +8,19 @@
 namespace host {
 
 void Game::startup() {
-    if (app_.pack.init) app_.pack.init(app_);
-    if (startScene) enterScene(*startScene, startSceneArgs);
-    else if (!app_.pack.firstScene.empty()) enterScene(app_.pack.firstScene);
-    else engine::raise("pack " + app_.pack.name + " has no first scene");
+    // From here on the running pack's module tags the script errors the trap reports.
+    auto& module = app_.globals.QX_CURRENT_UPDATE_MODULE;
+    if (app_.pack.name.empty()) module.reset();
+    else module = app_.pack.name;
+    try {
+        if (app_.pack.init) app_.pack.init(app_);
+        if (startScene) enterScene(*startScene, startSceneArgs);
+        else if (!app_.pack.firstScene.empty()) enterScene(app_.pack.firstScene);
+        else engine::raise("pack " + app_.pack.name + " has no first scene");
+    } catch (...) {
+        module.reset();  // the pack did not start: none runs
+        throw;
+    }
 }
 
 void Game::enterScene(const std::string& name, const engine::Value& params, const std::string& transition,

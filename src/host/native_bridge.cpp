@@ -36,6 +36,9 @@ engine::Value NativeBridge::getChannelConfig(const std::string& key) {
     record("getChannelConfig", key);
     auto it = settings_.channelConfig.find(key);
     if (it == settings_.channelConfig.end()) return {};
+    // The desktop answers are texts; "true" and "false" stand for the booleans a device answers.
+    if (it->second == "true") return true;
+    if (it->second == "false") return false;
     return it->second;
 }
 

@@ -92,3 +92,35 @@ TEST_F(Program, NoDisplayAndNoHeadlessSaysSoAndExitsTwo) {
     EXPECT_EQ(r.status, 2) << r.output;
     EXPECT_NE(r.output.find("no display"), std::string::npos) << r.output;
 }
+
+// The host tags the running pack: a script error in a counting-pack scene reaches the native error
+// hook (iOS) with the tag (number)[scene], and the run goes on to its last frame.
+TEST_F(Program, AScriptErrorInACountingSceneIsTaggedWithThePackAndTheRunGoesOn) {
+    auto r = run({"--pack", "number", "--headless", "--seconds", "2", "--platform", "ios", "--log-level", "debug",
+                  "--screenshot", "last.png", "--scene", "goods", "--scene-args",
+                  R"({"goodsData":{"sceneName":"chicken","kind":"nosuchkind","number":3}})"});
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_NE(r.output.find("LUA ERROR: "), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("caughtScriptError [(number)[goods]]"), std::string::npos) << r.output;
+    EXPECT_TRUE(fs::exists(path("last.png"))) << "the run stopped at the error";
+}
+
+// A region or script tag plays as its language: zh-Hans runs exactly as zh (the mascot's voice from
+// the zh folder), with a note saying so; the help lists the codes.
+TEST_F(Program, ALanguageTagRunsAsTheCodeItMapsTo) {
+    auto goods = [this](const std::string& lang) {
+        return run({"--lang", lang, "--headless", "--seconds", "4", "--log-level", "debug", "--seed", "7", "--scene",
+                    "goods", "--scene-args", R"({"goodsData":{"sceneName":"chicken","kind":"egg","number":3}})"});
+    };
+    auto tagged = goods("zh-Hans");
+    auto plain = goods("zh");
+    ASSERT_EQ(tagged.status, 0) << tagged.output;
+    ASSERT_EQ(plain.status, 0) << plain.output;
+    const std::string note = "language zh-Hans is taken as zh\n";
+    ASSERT_EQ(tagged.output.find(note), 0u) << tagged.output;
+    EXPECT_EQ(tagged.output.substr(note.size()), plain.output);
+    EXPECT_NE(plain.output.find("sound/number/zh/effect/008011.mp3"), std::string::npos) << plain.output;
+
+    auto help = run({"--help"});
+    EXPECT_NE(help.output.find("zh zht en ja ko fr es de ru pt ar vi id"), std::string::npos) << help.output;
+}

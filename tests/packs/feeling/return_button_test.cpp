@@ -8,6 +8,9 @@
 #include "engine/texture_cache.h"
 #include "framework/framework.h"
 #include "packs/feeling/app/common/node/ReturnButton.h"
+#include "app/packs.h"
+#include "framework/registry.h"
+#include "host/app.h"
 #include "support/harness.h"
 
 namespace {
@@ -127,6 +130,29 @@ TEST(ReturnButton, ATapLeavesForGameplayOnceEvenWhenTappedAgainDuringTheFade) {
     EXPECT_EQ(h.scene()->sceneName, "gameplay");
     EXPECT_EQ(*f.teardowns, 1);
     EXPECT_TRUE(h.errors().empty());
+}
+
+// The program's own feelings pack: a button placed on its first page leaves for "gameplay", which
+// exists, and the banner goes through qx.UNative on Android with the ad lock.
+TEST(ReturnButton, InTheProgramsPackItLeavesForGameplay) {
+    Harness h(app::allPacks(), feelingSettings());
+    addButtonImages(h);
+    h.start();
+    ASSERT_EQ(h.scene()->sceneName, "gameplay");
+    auto first = h.scene();
+    h.app().globals.ANDROID_AD_LOCK = true;
+    auto button = qx::createNode("app.common.node.ReturnButton");
+    ASSERT_NE(button, nullptr);
+    button->setName("back");
+    button->setPosition(200, 200);
+    first->addChild(button, 10);
+    h.tap(200, 200);
+    h.advance(1.2);
+    EXPECT_NE(h.scene(), first);
+    EXPECT_EQ(h.scene()->sceneName, "gameplay");
+    EXPECT_EQ(h.app().nv.count("removeAd"), 1);
+    EXPECT_TRUE(h.errors().empty()) << h.errors().front();
+    for (auto& line : h.engine().log.printed()) EXPECT_EQ(line.find("no layers"), std::string::npos) << line;
 }
 
 TEST(ReturnButton, TheBannerGoesOnlyOnAndroidWithTheAdLock) {

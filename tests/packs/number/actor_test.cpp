@@ -42,7 +42,8 @@ class ActorTest : public NumberFoundation {
 protected:
     ActorTest() { file = writeCritter(); }
     // At (300, 100) in the running scene. The critter's art spans x -30..55, y -20..72 around its
-    // skeleton origin, so the actor's box is 85 x 92 with the origin at (30, 20) inside it.
+    // skeleton origin, so the actor's box is 85 x 92 with the origin at (30, 20) inside it:
+    // body (270..330, 100..140), head centred at (340, 145), leg (275..285, 80..100).
     std::shared_ptr<Critter> make(std::optional<std::string> anim = "walk") {
         auto c = std::make_shared<Critter>(AnimalArmatureBase::Params{file, "critter", anim});
         c->p(300, 100).to(*scene);
@@ -105,34 +106,105 @@ TEST_F(ActorTest, ContentSizeCoversTheArmatureFlippedOrNot) {
     }
 }
 
-TEST_F(ActorTest, GetTouchBoneHitsBonesOnlyAndRespectsFlip) {
+// Where the critter's pictures land for an actor at (300, 100), in world points.
+struct Drawn {
+    const char* name;
+    bool flipped;
+    double scale;
+    engine::Vec2 origin, headCentre;
+    engine::Rect body, box;
+};
+
+TEST_F(ActorTest, StandsWithItsSkeletonOriginOnItsPosition) {
+    const Drawn cases[] = {
+        {"plain", false, 1, {300, 100}, {340, 145}, {270, 100, 60, 40}, {270, 80, 85, 92}},
+        {"flipped", true, 1, {300, 100}, {260, 145}, {270, 100, 60, 40}, {245, 80, 85, 92}},
+        {"scaled 2", false, 2, {300, 100}, {380, 190}, {240, 100, 120, 80}, {240, 60, 170, 184}},
+        {"flipped, scaled 2", true, 2, {300, 100}, {220, 190}, {240, 100, 120, 80}, {190, 60, 170, 184}},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        auto c = make();
+        c->scale(k.scale);
+        c->setFlipX(k.flipped);
+        engine::Vec2 origin = (c->_armature->nodeToWorld() * c->_armature->skeletonToNode()).apply({0, 0});
+        EXPECT_NEAR(origin.x, k.origin.x, 1e-9);
+        EXPECT_NEAR(origin.y, k.origin.y, 1e-9);
+        engine::Rect head = c->_armature->getBone("head")->displayWorldBox();
+        EXPECT_NEAR(head.midX(), k.headCentre.x, 1e-9);
+        EXPECT_NEAR(head.midY(), k.headCentre.y, 1e-9);
+        engine::Rect body = c->_armature->getBone("body")->displayWorldBox();
+        EXPECT_NEAR(body.minX(), k.body.minX(), 1e-9);
+        EXPECT_NEAR(body.minY(), k.body.minY(), 1e-9);
+        EXPECT_NEAR(body.maxX(), k.body.maxX(), 1e-9);
+        EXPECT_NEAR(body.maxY(), k.body.maxY(), 1e-9);
+        engine::Rect box = c->worldBoundingBox();  // the touch box
+        EXPECT_NEAR(box.minX(), k.box.minX(), 1e-9);
+        EXPECT_NEAR(box.minY(), k.box.minY(), 1e-9);
+        EXPECT_NEAR(box.maxX(), k.box.maxX(), 1e-9);
+        EXPECT_NEAR(box.maxY(), k.box.maxY(), 1e-9);
+        c->remove();
+    }
+}
+
+TEST_F(ActorTest, GetTouchBoneHitsBonesWhereTheyAreDrawn) {
     auto c = make();
-    // The head's centre is (40, 45) from the origin: (370, 165) in the world; its mirror in the
-    // actor's box is (315, 165), where nothing is drawn until the armature is flipped.
-    EXPECT_TRUE(c->getTouchBone(370, 165));
-    EXPECT_FALSE(c->getTouchBone(315, 165));
-    EXPECT_FALSE(c->getTouchBone(305, 185));  // inside the actor's box, on no bone
-    EXPECT_TRUE(c->getTouchBone(310, 130));   // body
+    EXPECT_TRUE(c->getTouchBone(340, 145));   // head
+    EXPECT_TRUE(c->getTouchBone(310, 120));   // body
+    EXPECT_TRUE(c->getTouchBone(280, 90));    // leg, below the origin
+    EXPECT_FALSE(c->getTouchBone(260, 145));  // the head's mirror: nothing drawn there
+    EXPECT_FALSE(c->getTouchBone(280, 160));  // inside the actor's box, on no bone
+    EXPECT_TRUE(c->_armature->isTouchMe(350, 165));
+    EXPECT_FALSE(c->_armature->isTouchMe(260, 165));
 
     c->setFlipX(true);
-    EXPECT_FALSE(c->getTouchBone(370, 165));
-    EXPECT_TRUE(c->getTouchBone(315, 165));
+    EXPECT_FALSE(c->getTouchBone(340, 145));
+    EXPECT_TRUE(c->getTouchBone(260, 145));
+    EXPECT_TRUE(c->getTouchBone(320, 90));  // the leg, mirrored
+    EXPECT_TRUE(c->_armature->isTouchMe(250, 165));
+    EXPECT_FALSE(c->_armature->isTouchMe(350, 165));
 
     c->_armature->hideBone("head");  // a bone drawn fully transparent takes no touch
-    EXPECT_FALSE(c->getTouchBone(315, 165));
+    EXPECT_FALSE(c->getTouchBone(260, 145));
 }
 
 TEST_F(ActorTest, TouchesReachTheActorAndItClaimsOnlyOnBones) {
     auto c = make();
-    h.tap(370, 165);
+    h.tap(340, 145);
     EXPECT_EQ(c->began, 1);
     EXPECT_EQ(c->ended, 1);
-    h.tap(305, 185);  // in the box, on no bone: declined
+    h.tap(280, 160);  // in the box, on no bone: declined
     EXPECT_EQ(c->began, 2);
     EXPECT_EQ(c->ended, 1);
-    c->unbindTouch();
-    h.tap(370, 165);
+    h.tap(250, 150);  // outside the box: not offered
     EXPECT_EQ(c->began, 2);
+    c->setFlipX(true);
+    h.tap(250, 150);  // the flipped head
+    EXPECT_EQ(c->began, 3);
+    EXPECT_EQ(c->ended, 2);
+    c->unbindTouch();
+    h.tap(260, 145);
+    EXPECT_EQ(c->began, 3);
+}
+
+// A subclass standing on the bottom centre of its box keeps that anchor through flips.
+TEST_F(ActorTest, AnOwnAnchorSurvivesRefits) {
+    auto c = make();
+    c->setOwnAnchor({0.5, 0});
+    for (bool flip : {true, false}) {
+        SCOPED_TRACE(flip ? "flipped" : "unflipped");
+        c->setFlipX(flip);
+        EXPECT_TRUE(c->ownsAnchor());
+        engine::Rect box = c->worldBoundingBox();
+        EXPECT_NEAR(box.midX(), 300, 1e-9);
+        EXPECT_NEAR(box.minY(), 100, 1e-9);
+        EXPECT_NEAR(box.size.width, 85, 1e-9);
+    }
+    c->clearOwnAnchor();
+    c->setFlipX(true);
+    engine::Rect head = c->_armature->getBone("head")->displayWorldBox();
+    EXPECT_NEAR(head.midX(), 260, 1e-9);
+    EXPECT_NEAR(head.midY(), 145, 1e-9);
 }
 
 TEST_F(ActorTest, MovementEventsReachMovementHandlerAndItMayPlay) {
@@ -156,6 +228,13 @@ TEST_F(ActorTest, ACallbackOnTheAnimationReplacesTheForwarding) {
     h.frames(10);
     EXPECT_TRUE(c->events.empty());
     EXPECT_EQ(own, (std::vector<std::string>{"0 walk", "0 jump", "1 jump"}));
+
+    // animatureCallback puts movementHandler back, each event once.
+    c->animatureCallback();
+    c->play("jump", 1.0);
+    h.frames(10);
+    EXPECT_EQ(c->events, (std::vector<std::string>{"0 jump", "1 jump"}));
+    EXPECT_EQ(own.size(), 3u);
 }
 
 TEST_F(ActorTest, AnArmatureThatOutlivesItsActorSendsNoMoreEvents) {

@@ -9,13 +9,14 @@
 #include "framework/framework.h"
 #include "packs/number/app/common/node/NumberSprite.h"
 #include "packs/number/app/goods/config/GoodStateConfig.h"
-#include "packs/number/app/goods/data/GoodsDataMange.h"
+#include "packs/number/app/goods/const/GoodsDataMange.h"
 #include "packs/number/app/goods/node/GoodBase.h"
 #include "packs/number/app/goods/node/GoodState.h"
 #include "packs/number/app/goods/node/GoustBase.h"
 #include "packs/number/app/goods/node/ZuzuArmature.h"
 #include "packs/number/com/LStatix.h"
 #include "goods_fixture.h"
+#include "packs/number/skeleton_origin.h"
 
 namespace goods_test {
 namespace {
@@ -304,6 +305,64 @@ TEST_F(GoodsScreenshot, MidPlay) {
     EXPECT_TRUE(stdfs::exists(path));
     h.up(pile().x + 120, pile().y + 70);
 }
+
+// Where the cart stops, on the design screen and on a wide one (X_OFFSET 160), with the build's
+// placeholder mascot, whose cart bed is drawn under the pile it carries.
+struct CartStop {
+    const char* name;
+    int width;
+    double xOffset;
+};
+void PrintTo(const CartStop& c, std::ostream* os) { *os << c.name; }
+
+class CartCarriesThePile : public GoodsGame, public ::testing::WithParamInterface<CartStop> {
+protected:
+    CartCarriesThePile() : GoodsGame(settings(), true) {}
+    static host::Settings settings() {
+        auto s = testing_support::Harness::testSettings();
+        s.width = GetParam().width;
+        s.height = 540;
+        return s;
+    }
+};
+
+TEST_P(CartCarriesThePile, MascotOnItsPointAndThePileOnTheCart) {
+    enterGoods("chicken", "egg", 5);
+    h.advance(2.1);
+    double x = GetParam().xOffset;
+    engine::Vec2 origin = number_test::skeletonOrigin(*layer->zuzu());
+    EXPECT_NEAR(origin.x, 180 + x, 1e-6);  // -320 then 500 + X_OFFSET along
+    EXPECT_NEAR(origin.y, 133, 1e-6);
+    engine::Vec2 pile = layer->goodState()->position();
+    EXPECT_NEAR(pile.x, 317 + x, 1e-6);
+    EXPECT_NEAR(pile.y, 108, 1e-6);
+
+    engine::Rect cart = layer->zuzu()->_armature->getBone("cart")->displayWorldBox();
+    engine::Rect box = layer->goodState()->worldBoundingBox();
+    // The cart rocks a little as the mascot moves: its bed (the top of its middle) stays near the
+    // foot of the pile, and every picture of the pile stands on it.
+    double bed = cart.midY() + 12;
+    EXPECT_NEAR(bed, box.minY(), 8) << "the cart bed is at the foot of the pile";
+    EXPECT_LE(cart.minX(), box.minX() + 10);
+    EXPECT_GE(cart.maxX(), box.maxX() - 10);
+    int pictures = 0;
+    double lowest = 1e9;
+    for (auto& child : layer->goodState()->children()) {
+        if (child->name() != "pilePicture") continue;
+        ++pictures;
+        engine::Rect picture = child->worldBoundingBox();
+        EXPECT_GE(picture.minY(), bed - 12) << "a picture sinks into the cart";
+        lowest = std::min(lowest, picture.minY());
+        EXPECT_GE(picture.midX(), cart.minX());
+        EXPECT_LE(picture.midX(), cart.maxX());
+    }
+    EXPECT_EQ(pictures, 5);
+    EXPECT_NEAR(lowest, bed, 12) << "the pile stands on the cart";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CartCarriesThePile,
+                         ::testing::Values(CartStop{"design", 960, 0}, CartStop{"wide", 1280, 160}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The mascot's opening by device language: the instruction voice and how long the gesture runs.
 struct Opening {

@@ -20,6 +20,10 @@
 #include "packs/number/app/common/const/LTools.h"
 #include "packs/number/app/common/scene/ButtonLayer.h"
 #include "packs/number/app/common/scene/NumberScene.h"
+#include "packs/number/app/chicken/layer/MainLayer.h"
+#include "packs/number/app/cow/layer/MainLayer.h"
+#include "packs/number/app/plant/layer/MainLayer.h"
+#include "packs/number/app/fish/layer/MainLayer.h"
 #include "packs/number/app/select/config/SelectConfig.h"
 #include "packs/number/app/select/layer/MainLayer.h"
 #include "packs/number/app/select/node/SelectAnimalSmallChicken.h"
@@ -27,6 +31,7 @@
 #include "packs/number/app/standin/StandInLayer.h"
 #include "packs/number/com/NativeAd.h"
 #include "packs/number/register.h"
+#include "packs/number/skeleton_origin.h"
 #include "support/harness.h"
 
 namespace {
@@ -66,7 +71,8 @@ struct HubFiles {
 
 class Hub : public ::testing::Test {
 protected:
-    explicit Hub(host::Settings settings = hubSettings()) : h(hubPack(), std::move(settings)), files(h) {}
+    explicit Hub(host::Settings settings = hubSettings(), host::PackRegistry packs = hubPack())
+        : h(std::move(packs), std::move(settings)), files(h) {}
 
     void start() {
         h.start();
@@ -205,7 +211,36 @@ TEST_P(HubBuildings, ReleaseOpensItsGameAfterAFifthOfASecond) {
     EXPECT_EQ(hubButtons->releaseTexCount(), 0);
     h.advance(0.15);
     ASSERT_EQ(sceneName(), key);
+    bool isStandIn = false;
+    for (const char* const* g = number::standInGames(); *g; ++g) isStandIn = isStandIn || key == *g;
+    if (!isStandIn) {
+        // A built game: its own layer, no stand-in.
+        auto* scene = dynamic_cast<number::NumberScene*>(h.scene());
+        ASSERT_TRUE(scene);
+        EXPECT_EQ(h.findType<number::StandInLayer>(), nullptr);
+        if (key == "plant") {
+            EXPECT_NE(dynamic_cast<number::plant::Main*>(scene->getMainLayer().get()), nullptr);
+        }
+        if (key == "chicken") {
+            EXPECT_NE(dynamic_cast<number::chicken::Main*>(scene->getMainLayer().get()), nullptr);
+        }
+        if (key == "cow") {
+            EXPECT_NE(dynamic_cast<number::cow::Main*>(scene->getMainLayer().get()), nullptr);
+        }
+        if (key == "fish") {
+            EXPECT_NE(dynamic_cast<number::fish::Main*>(scene->getMainLayer().get()), nullptr);
+        }
+        EXPECT_TRUE(h.errors().empty()) << h.errors().front();
+        return;
+    }
     auto standIn = h.findType<number::StandInLayer>();
+    bool standsIn = false;
+    for (auto g = number::standInGames(); *g; ++g) standsIn = standsIn || key == *g;
+    if (!standsIn) {
+        EXPECT_FALSE(standIn) << key << " is built: no stand-in";
+        EXPECT_TRUE(h.errors().empty()) << h.errors().front();
+        return;
+    }
     ASSERT_TRUE(standIn);
     EXPECT_EQ(standIn->game(), key);
     auto label = std::dynamic_pointer_cast<engine::Label>(h.find("standIn.label"));
@@ -350,20 +385,36 @@ TEST_F(Hub, TouchingABuildingEndsAFlash) {
     }
 }
 
-TEST_F(Hub, StandInGoesBackToTheHub) {
+// The stand-in a game gets while it is not built, here in the fish game's place.
+struct HubWithStandIn : Hub {
+    static host::PackRegistry pack() {
+        host::PackRegistry r;
+        r.add("number", [](host::PackDef& def) {
+            def.name = "number";
+            number::registerPack(def);
+            def.modules[number::NumberScene::layerModule("fish")] = [](const engine::Value& p) {
+                return std::make_shared<number::StandInLayer>("fish", p);
+            };
+        });
+        return r;
+    }
+    HubWithStandIn() : Hub(hubSettings(), pack()) {}
+};
+
+TEST_F(HubWithStandIn, StandInGoesBackToTheHub) {
     start();
     h.advance(1.05);
-    tapNode(*building("chicken"));
+    tapNode(*building("fish"));
     h.advance(0.3);
-    ASSERT_EQ(sceneName(), "chicken");
+    ASSERT_EQ(sceneName(), "fish");
     h.tap(480, 270);
     h.frames(2);
     ASSERT_EQ(sceneName(), "select");
     EXPECT_TRUE(hub()->canTouch()) << "a new visit starts over";
     h.advance(1.05);
-    tapNode(*building("cow"));
+    tapNode(*building("fish"));
     h.advance(0.3);
-    EXPECT_EQ(sceneName(), "cow");
+    EXPECT_EQ(sceneName(), "fish");
 }
 
 // The way back through a game's back button frees the cached pictures while the hub is gone; the
@@ -399,6 +450,76 @@ TEST_F(Hub, AnimalsAreDrawnAgainAfterTheBackButton) {
     EXPECT_TRUE(h.errors().empty()) << h.errors().front();
 }
 
+// The yard as laid out on three screens: design size, a wide one (X_OFFSET 160) and a tall one
+// (L_Y_FACTOR_CORE 90). The values are the layout's own numbers, written out here.
+struct Screen {
+    const char* name;
+    int width, height;
+    double xOffset, yLift;
+};
+void PrintTo(const Screen& s, std::ostream* os) { *os << s.name; }
+
+class HubLayout : public Hub, public ::testing::WithParamInterface<Screen> {
+protected:
+    HubLayout() : Hub(hubSettings(GetParam().width, GetParam().height)) {}
+    // A design point placed with cp, moving with the design area or not.
+    engine::Vec2 placed(double x, double y, bool moves = true) const {
+        return {x + (moves ? GetParam().xOffset : 0), y + GetParam().yLift};
+    }
+};
+
+TEST_P(HubLayout, AnimalsStandWithTheirSkeletonOriginOnTheirPoints) {
+    start();
+    struct Row {
+        const char* key;
+        double x, y;
+        bool moves;
+        double scale;
+        int z;
+    };
+    const Row rows[] = {
+        {"cow", 476, 232, true, 0.55, 0},           {"smallchicken", 875, 127, true, 0.25, 0},
+        {"smallchicken", 911, 0, true, 0.25, 0},    {"smallchicken", 789, 86, true, 0.25, 0},
+        {"chicken", 847, 90, true, 0.39, 0},        {"smallchicken", 693, 47, true, 0.25, 0},
+        {"smallchicken", 869, 44, true, 0.25, 0},   {"smallchicken", 730, 18, true, 0.25, 0},
+        {"zuzu", 128, 382, false, 0.55, 0},         {"corn", 154, 82, true, 0.78, 100},
+    };
+    int i = 0;
+    for (const auto& row : rows) {
+        std::string name = "select.animal." + std::to_string(++i) + "." + row.key;
+        SCOPED_TRACE(name);
+        auto node = h.find(name);
+        ASSERT_TRUE(node);
+        auto& animal = dynamic_cast<number::AnimalArmatureBase&>(*node);
+        engine::Vec2 want = placed(row.x, row.y, row.moves);
+        engine::Vec2 origin = number_test::skeletonOrigin(animal);
+        EXPECT_NEAR(origin.x, want.x, 1e-9);
+        EXPECT_NEAR(origin.y, want.y, 1e-9);
+        EXPECT_DOUBLE_EQ(animal.scaleX(), row.scale);
+        EXPECT_EQ(animal.localZ(), row.z);
+    }
+}
+
+// A chick turning round keeps its feet where they were.
+TEST_P(HubLayout, AChickTurnsRoundOnItsPoint) {
+    start();
+    auto chick = std::dynamic_pointer_cast<number::select::SelectAnimalSmallChicken>(h.find("select.animal.2.smallchicken"));
+    ASSERT_TRUE(chick);
+    engine::Vec2 want = placed(875, 127);
+    for (bool flipped : {true, false}) {
+        chick->turnRound();
+        EXPECT_EQ(chick->isFlipX(), flipped);
+        engine::Vec2 origin = number_test::skeletonOrigin(*chick);
+        EXPECT_NEAR(origin.x, want.x, 1e-9);
+        EXPECT_NEAR(origin.y, want.y, 1e-9);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, HubLayout,
+                         ::testing::Values(Screen{"design", 960, 540, 0, 0}, Screen{"wide", 1280, 540, 160, 0},
+                                           Screen{"tall", 960, 720, 0, 90}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // One counted return per hub render: an ad on every second one (channel and language that open ads).
 TEST(HubAds, EverySecondRenderShowsAnAd) {
     auto settings = hubSettings();
@@ -417,8 +538,11 @@ TEST(HubAds, EverySecondRenderShowsAnAd) {
         h.tap(c.origin.x + c.size.width / 2, c.origin.y + c.size.height / 2);
         h.advance(0.3);
         ASSERT_EQ(h.scene()->sceneName, "cow");
-        h.tap(480, 270);
-        h.frames(2);
+        auto back = h.find("backButton");
+        ASSERT_TRUE(back);
+        auto b = back->worldBoundingBox();
+        h.tap(b.origin.x + b.size.width / 2, b.origin.y + b.size.height / 2);
+        h.advance(0.5);
         ASSERT_EQ(h.scene()->sceneName, "select");
         seen.emplace_back(ad.selectCount, h.app().nv.count("showNativeAdImage"));
     }
@@ -445,12 +569,12 @@ TEST_F(Hub, Screenshot) {
     EXPECT_EQ(img->height, 540);
     std::cout << "hub screenshot: " << out.string() << "\n";
 
-    // And the stand-in the chicken coop leads to.
+    // And the game the chicken coop leads to.
     h.advance(1.0);
     tapNode(*building("chicken"));
     h.advance(0.5);
     ASSERT_EQ(sceneName(), "chicken");
-    ASSERT_TRUE(h.screenshot((out.parent_path() / "standin_chicken.png").string()));
+    ASSERT_TRUE(h.screenshot((out.parent_path() / "hub_to_chicken.png").string()));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/error.h"
 #include "engine/sprite.h"
 #include "framework/display.h"
+#include "framework/registry.h"
 #include "host/app.h"
 
 namespace shared {
@@ -50,6 +51,21 @@ void LoadingScene::leave() {
         host::app().engine.log.warn("LoadingScene: a scene switch was already pending");
     }
     left_ = true;
+}
+
+std::shared_ptr<engine::Scene> enterSceneWithLoading(const std::string& moduleName, const engine::Value& args,
+                                                     const engine::Value& transitionType, const engine::Value& time,
+                                                     const engine::Value& more) {
+    auto target = host::app().game.wrapScene(moduleName, args);
+    engine::ValueMap params{{"scene", engine::Value(target)}};
+    if (!transitionType.isNil()) params["transitionType"] = transitionType;
+    if (!time.isNil()) params["time"] = time;
+    if (!more.isNil()) params["more"] = more;
+    auto loading =
+        std::dynamic_pointer_cast<engine::Scene>(qx::createNode("app.common.scene.LoadingScene", engine::Value(params)));
+    if (!loading) engine::raise("app.common.scene.LoadingScene is not a scene");
+    qx::D::replaceScene(loading);
+    return target;
 }
 
 }  // namespace shared

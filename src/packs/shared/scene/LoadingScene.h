@@ -38,4 +38,11 @@ private:
     bool left_ = false;
 };
 
+// Builds the target with the host's wrapScene (not shown), replaces the running scene with the
+// pack's "app.common.scene.LoadingScene", which leads on to it, and gives the target.
+// transitionType, time and more go to the loading scene as they are (absent ones stay absent).
+std::shared_ptr<engine::Scene> enterSceneWithLoading(const std::string& moduleName, const engine::Value& args = {},
+                                                     const engine::Value& transitionType = {},
+                                                     const engine::Value& time = {}, const engine::Value& more = {});
+
 }  // namespace shared

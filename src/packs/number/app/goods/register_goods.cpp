@@ -2,7 +2,7 @@
 
 #include "engine/error.h"
 #include "packs/number/app/common/const/LStruct.h"
-#include "packs/number/app/goods/data/GoodsDataMange.h"
+#include "packs/number/app/goods/const/GoodsDataMange.h"
 #include "packs/number/app/goods/layer/MainLayer.h"
 
 namespace number {

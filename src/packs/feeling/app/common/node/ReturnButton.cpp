@@ -9,6 +9,7 @@
 #include "framework/framework.h"
 #include "framework/timers.h"
 #include "host/app.h"
+#include "host/unative.h"
 
 namespace feeling {
 
@@ -41,7 +42,7 @@ void ReturnButton::doEnterScene() {
     if (leaving_) return;
     leaving_ = true;
     auto& app = host::app();
-    if (!qx::isios() && app.globals.ANDROID_AD_LOCK) app.nv.removeAd();
+    if (!qx::isios() && app.globals.ANDROID_AD_LOCK) qx::UNative::removeAd();
     stopAllSounds();
     playSound(kClickSound);
     if (auto* holder = dynamic_cast<ReturnButtonScene*>(getScene())) holder->layerOnDestructor();

@@ -15,6 +15,7 @@
 #include "packs/number/app/common/const/LFactory.h"
 #include "packs/number/app/common/const/LInit.h"
 #include "packs/number/com/sound.h"
+#include "packs/shared/scene/LoadingScene.h"
 
 namespace number {
 
@@ -149,16 +150,7 @@ engine::Value fnStep(std::function<void()> fn) { return step({"fn", engine::Valu
 std::shared_ptr<engine::Scene> enterSceneWithLoading(const std::string& moduleName, const engine::Value& args,
                                                      const engine::Value& transitionType, const engine::Value& time,
                                                      const engine::Value& more) {
-    auto& app = host::app();
-    auto target = app.game.wrapScene(moduleName, args);
-    engine::ValueMap params{{"scene", engine::Value(target)}};
-    if (!transitionType.isNil()) params["transitionType"] = transitionType;
-    if (!time.isNil()) params["time"] = time;
-    if (!more.isNil()) params["more"] = more;
-    auto loading = requireModule("app.common.scene.LoadingScene").createAs<engine::Scene>(engine::Value(params));
-    if (!loading) engine::raise("app.common.scene.LoadingScene is not a scene");
-    qx::D::replaceScene(loading);
-    return target;
+    return shared::enterSceneWithLoading(moduleName, args, transitionType, time, more);
 }
 
 engine::Vec2 CP(double x, double y) { return {x, y + lift()}; }

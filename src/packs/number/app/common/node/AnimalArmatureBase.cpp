@@ -16,11 +16,8 @@ AnimalArmatureBase::AnimalArmatureBase(const Params& params)
                            !ctx.frames().isFileLoaded(_file + ".plist")))
         dragon.addFile(_file);
 
-    // The armature lives under this node, but may be held elsewhere: the forwarding checks we are alive.
     PlayOptions options;
-    options.movementHandler = [self = this, alive = std::weak_ptr<bool>(alive_)](int type, const std::string& id) {
-        if (alive.lock()) self->movementHandler(type, id);
-    };
+    options.movementHandler = forwarder();
     _armature = dragon.createArmature(_armatureName, options);
     _armature->setFlipListener([self = this, alive = std::weak_ptr<bool>(alive_)] {
         if (alive.lock() && self->_armature) self->fitToArmature();
@@ -34,6 +31,18 @@ AnimalArmatureBase::AnimalArmatureBase(const Params& params)
 AnimalArmatureBase::~AnimalArmatureBase() = default;
 
 void AnimalArmatureBase::movementHandler(int, const std::string&) {}
+
+void AnimalArmatureBase::animatureCallback() {
+    getAnimation().setMovementEventCallFunc(
+        [forward = forwarder()](engine::Armature&, int type, const std::string& id) { forward(type, id); });
+}
+
+MovementHandler AnimalArmatureBase::forwarder() {
+    // The armature lives under this node, but may be held elsewhere: the forwarding checks we are alive.
+    return [self = this, alive = std::weak_ptr<bool>(alive_)](int type, const std::string& id) {
+        if (alive.lock()) self->movementHandler(type, id);
+    };
+}
 
 bool AnimalArmatureBase::getTouchBone(double x, double y) const {
     engine::Vec2 p{x, y};
@@ -59,11 +68,22 @@ AnimalArmatureBase& AnimalArmatureBase::change(const shared::BoneArg& bone, cons
 
 void AnimalArmatureBase::setFlipX(bool flip) { _armature->setFlipX(flip); }
 
+void AnimalArmatureBase::setOwnAnchor(engine::Vec2 anchor) {
+    ownAnchor_ = anchor;
+    setAnchor(anchor);
+}
+
+void AnimalArmatureBase::clearOwnAnchor() {
+    ownAnchor_.reset();
+    setAnchor(originAnchor());
+}
+
 void AnimalArmatureBase::fitToArmature() {
     engine::Size s = _armature->contentSize();
     engine::Vec2 a = _armature->anchor();
     setContentSize(s);
     _armature->setPosition(a.x * s.width, a.y * s.height);
+    setAnchor(ownAnchor_.value_or(a));
 }
 
 }  // namespace number

@@ -5,31 +5,23 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene.h"
-#include "engine/value.h"
+#include "packs/shared/scene/PackScene.h"
 
 namespace number {
 
 class ButtonLayer;
 
-class NumberScene : public engine::Scene {
+class NumberScene : public shared::PackScene {
 public:
-    static constexpr int kMainZ = 0;
     static constexpr int kButtonZ = 1000;
 
     // A script error "scene <name> is not built yet" while the game's layer is not registered.
     NumberScene(const std::string& name, const engine::Value& params);
 
-    std::shared_ptr<engine::Node> getMainLayer() const { return main_; }
     ButtonLayer& getButtonLayer() const { return *buttons_; }
     std::shared_ptr<ButtonLayer> buttonLayerPtr() const { return buttons_; }
-    const engine::Value& params() const { return params_; }
-
-    static std::string layerModule(const std::string& name) { return "app." + name + ".layer.MainLayer"; }
 
 private:
-    engine::Value params_;
-    std::shared_ptr<engine::Node> main_;
     std::shared_ptr<ButtonLayer> buttons_;
 };
 

@@ -10,13 +10,14 @@
 #include "packs/number/app/common/DragonBone/DragonBone.h"
 #include "packs/number/app/common/const/LConst.h"
 #include "packs/number/app/common/const/LTools.h"
+#include "packs/number/app/common/node/CountEffects.h"
 #include "packs/number/app/common/node/NumberSprite.h"
 #include "packs/number/app/common/scene/ButtonLayer.h"
 #include "packs/number/app/goods/config/GoodsArmatureConfig.h"
 #include "packs/number/app/goods/config/GoodsKinds.h"
 #include "packs/number/app/goods/config/ZoderConfig.h"
 #include "packs/number/app/goods/config/ZuzuMovekeys.h"
-#include "packs/number/app/goods/data/GoodsDataMange.h"
+#include "packs/number/app/goods/const/GoodsDataMange.h"
 #include "packs/number/app/goods/node/GoodBase.h"
 #include "packs/number/app/goods/node/GoodState.h"
 #include "packs/number/app/goods/node/GoustBase.h"
@@ -32,9 +33,6 @@ constexpr const char* kBgImage = "goods/bg/bg.png";
 constexpr const char* kPanelImage = "goods/bg/panel.png";
 constexpr const char* kFishShelf = "shopping/fish.png";
 constexpr const char* kOtherShelf = "shopping/other.png";
-constexpr const char* kJumpParticle = "common/particle/itemjump.plist";
-constexpr const char* kFramBornParticle = "fish/particle/framborn.plist";
-constexpr const char* kBoomParticle = "common/particle/boom.plist";
 constexpr const char* kMusic = "00802005";
 constexpr const char* kCartSound = "00802001";
 constexpr const char* kFlightSound = "00801004";
@@ -112,10 +110,7 @@ void Main::loadPanel() {
 }
 
 void Main::actionScale() {
-    if (!_panel) return;
-    _panel->stopAllActions();
-    _panel->runAction(*seq(std::make_unique<engine::ScaleTo>(0.05, panelScale_ * 0.9, panelScale_ * 0.9),
-                           std::make_unique<engine::ScaleTo>(0.05, panelScale_, panelScale_)));
+    if (_panel) CountEffects::actionScale(*_panel, panelScale_);
 }
 
 void Main::loadZuzu() {
@@ -290,28 +285,23 @@ void Main::fnForFail(GoodBase& good) {
 }
 
 void Main::fnForAddNumber(int count, engine::Vec2 point) {
-    auto big = std::make_shared<NumberSprite>(NumberSprite::Params{kNumberPrefix, count});
-    big->setName("goodsFlyingNumber");
-    big->setPosition(point);
-    addChild(big, ZoderConfig::flyingNumber);
     double target = 1;
     if (_numberSprite) {
         _numberSprite->setVisible(false);
         target = _numberSprite->scaleX();
     }
-    big->changeDisplay(count);
-    big->setScale(4);
     auto self = weakSelf();
-    big->runAction(*seq(std::make_unique<engine::ScaleTo>(kNumberShrinkSeconds, target, target), call([self, count] {
-                            auto s = self.lock();
-                            if (!s) return;
-                            s->actionScale();
-                            if (s->_numberSprite) {
-                                s->_numberSprite->setVisible(true);
-                                s->_numberSprite->loadDisplay(count);
-                            }
-                        }),
-                        std::make_unique<engine::RemoveSelf>()));
+    auto big = CountEffects::flyNumber(*this, kNumberPrefix, count, point, ZoderConfig::flyingNumber, target,
+                                       [self, count] {
+                                           auto s = self.lock();
+                                           if (!s) return;
+                                           s->actionScale();
+                                           if (s->_numberSprite) {
+                                               s->_numberSprite->setVisible(true);
+                                               s->_numberSprite->loadDisplay(count);
+                                           }
+                                       });
+    big->setName("goodsFlyingNumber");
 }
 
 void Main::fnForIsEnd() {
@@ -344,33 +334,17 @@ void Main::fnForExcitation() {
                           })));
 }
 
-std::shared_ptr<engine::ParticleSystem> Main::addParticle(const std::string& file, engine::Vec2 point) {
-    auto particle = engine::ParticleSystem::create(file);
-    if (!particle) return nullptr;  // logged by the engine
-    particle->setPosition(point);
-    particle->setAutoRemoveOnFinish(true);
-    addChild(particle, ZoderConfig::ui);
-    return particle;
-}
-
 std::shared_ptr<engine::ParticleSystem> Main::loadJumpParticle(engine::Vec2 start, engine::Vec2 end, double seconds,
                                                                double height) {
-    auto particle = addParticle(kJumpParticle, start);
-    if (particle) particle->runAction(engine::JumpTo(seconds, end, height, 1));
-    return particle;
+    return CountEffects::loadJumpParticle(*this, start, end, seconds, height, ZoderConfig::ui);
 }
 
 std::shared_ptr<engine::ParticleSystem> Main::loadFramBornParticle(engine::Vec2 point) {
-    return addParticle(kFramBornParticle, point);
+    return CountEffects::loadFramBornParticle(*this, point, ZoderConfig::ui);
 }
 
 std::shared_ptr<engine::ParticleSystem> Main::loadParticleBoom(int count, engine::Vec2 point) {
-    auto particle = addParticle(kBoomParticle, point);
-    if (particle) {
-        auto image = "common/number/frame/" + std::to_string(count) + ".png";
-        if (!particle->setTexture(image)) engine::Context::current().log.warn("goods: missing image " + image);
-    }
-    return particle;
+    return CountEffects::loadParticleBoom(*this, count, point, ZoderConfig::ui);
 }
 
 }  // namespace number::goods

@@ -34,7 +34,6 @@ public:
     static constexpr double kTouchDelay = 1;
     static constexpr double kDropDistance = 50;
     static constexpr double kPlaceSeconds = 0.15;
-    static constexpr double kNumberShrinkSeconds = 0.2;
 
     explicit Main(const engine::Value& params = {});
     void onRender() override;
@@ -87,7 +86,6 @@ private:
     void loadGoodState();
     void loadNumberSprite();
     void loadRenderOtherwise();
-    std::shared_ptr<engine::ParticleSystem> addParticle(const std::string& file, engine::Vec2 point);
     std::weak_ptr<Main> weakSelf();
 
     std::vector<std::shared_ptr<GoustBase>> _goustVector;  // free slots, layout order

@@ -9,8 +9,7 @@
 #include <string>
 
 #include "engine/geometry.h"
-#include "packs/number/app/common/const/TapRule.h"
-#include "framework/classes.h"
+#include "packs/number/app/common/node/TapDragSprite.h"
 
 namespace number::goods {
 
@@ -26,25 +25,15 @@ struct GoodBaseParams {
     int zOderStart = 100;     // the order it takes back when sliding home
 };
 
-class GoodBase : public qx::SpriteClass {
+class GoodBase : public number::TapDragSprite {
 public:
-    // A release closer than this to the touch-down point is a tap.
-    static constexpr double kTapDistance = number::kTapDistance;
-    static constexpr double kMoveBackSeconds = 0.2;
     static constexpr double kJumpSeconds = 0.5;
     static constexpr double kJumpHeight = 50;
 
     explicit GoodBase(GoodBaseParams params);
     void onRender() override;
 
-    void setPointStart(engine::Vec2 p) { pointStart_ = p; }
-    engine::Vec2 pointStart() const { return pointStart_; }
-    int zOderStart() const { return zOderStart_; }
-    const std::string& img() const { return img_; }
-    bool isEnd() const { return isEnd_; }
     bool isReleased() const { return released_; }
-    std::optional<engine::Vec2> beganPoint() const { return beganPoint_; }
-    std::optional<engine::Vec2> endPoint() const { return endPoint_; }
 
     // Unless already placed or tapped: asks the layer whether it is placed here.
     bool fnForCollision(bool isMove);
@@ -53,23 +42,18 @@ public:
     // Touch off; from the return point one jump to the target, then done. It stays where it lands.
     void fnForJumpTo(engine::Vec2 target, std::function<void()> done);
 
-    engine::TouchClaim onTouchBegan(double x, double y) override;
-    void onTouchMoved(double x, double y) override;
-    void onTouchEnded(double x, double y) override;
+protected:
+    bool acceptsPress() const override { return !released_; }
+    // Once placed the item belongs to its slot; once released it is on its way.
+    bool followsFinger() const override { return !released_ && !isEnd_; }
+    void onDragMoved() override { fnForCollision(true); }
+    bool takeRelease() override;
+    void onTap() override;
+    void onDrop() override { fnForCollision(false); }
 
 private:
-    void fnForTouchBegin() {}
-    engine::Vec2 toParent(double x, double y) const;
-
-    std::string img_;
-    std::function<void()> fnForTouchBegan_;
-    std::function<void()> fnForTouchEnd_;
     std::function<bool(GoodBase&, bool)> fnForGoodDetectCollision_;
-    engine::Vec2 pointStart_;
-    int zOderStart_;
-    bool isEnd_ = false;
     bool released_ = false;
-    std::optional<engine::Vec2> beganPoint_, endPoint_;
 };
 
 }  // namespace number::goods

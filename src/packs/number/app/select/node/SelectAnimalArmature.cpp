@@ -15,11 +15,7 @@ AnimalArmatureBase::Params selectAnimalParams(const engine::Value& params) {
 }
 
 SelectAnimalArmature::SelectAnimalArmature(const engine::Value& params)
-    : AnimalArmatureBase(selectAnimalParams(params)), idle_(_animName.value_or("")) {
-    standOnOrigin();
-}
-
-void SelectAnimalArmature::standOnOrigin() { setAnchor(_armature->anchor()); }
+    : AnimalArmatureBase(selectAnimalParams(params)), idle_(_animName.value_or("")) {}
 
 void SelectAnimalArmature::movementHandler(int evtType, const std::string& moveId) {
     // An idle movement drawn without a loop is started again, so the animal never freezes.

@@ -1,6 +1,6 @@
 // An idle animal of the hub: made from {file, armatureName, animName}, it registers its own
-// armature file, keeps its first movement playing and stands with its skeleton origin (its feet)
-// on its position.
+// armature file and keeps its first movement playing. Like every actor it stands with its skeleton
+// origin (its feet) on its position.
 #pragma once
 #include "packs/number/app/common/node/AnimalArmatureBase.h"
 
@@ -12,10 +12,6 @@ public:
     void movementHandler(int evtType, const std::string& moveId) override;
     // The idle movement it keeps playing.
     const std::string& idleMovement() const { return idle_; }
-
-protected:
-    // Puts the skeleton origin back on the node's position after the box changed.
-    void standOnOrigin();
 
 private:
     std::string idle_;

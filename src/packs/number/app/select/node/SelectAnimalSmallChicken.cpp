@@ -11,9 +11,6 @@ void SelectAnimalSmallChicken::movementHandler(int evtType, const std::string& m
     if ((evtType == 1 || evtType == 2) && moveId == idleMovement() && qx::RD::number(kTurnChance) == 1) turnRound();
 }
 
-void SelectAnimalSmallChicken::turnRound() {
-    setFlipX(!isFlipX());
-    standOnOrigin();
-}
+void SelectAnimalSmallChicken::turnRound() { setFlipX(!isFlipX()); }
 
 }  // namespace number::select

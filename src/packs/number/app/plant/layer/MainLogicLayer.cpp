@@ -1,0 +1,241 @@
+#include "packs/number/app/plant/layer/MainLogicLayer.h"
+
+#include "engine/armature_data.h"
+#include "engine/context.h"
+#include "engine/sprite_frame_cache.h"
+#include "engine/texture_cache.h"
+#include "framework/points.h"
+#include "framework/table.h"
+#include "host/app.h"
+#include "packs/number/app/common/const/LStruct.h"
+#include "packs/number/app/common/node/PanelNode.h"
+#include "packs/number/app/plant/config/PlantArmatureConfig.h"
+#include "packs/number/app/plant/config/PlantSoundConfig.h"
+#include "packs/number/app/plant/config/ZoderConfig.h"
+#include "packs/number/app/plant/node/PlantBase.h"
+#include "packs/number/app/plant/node/SeedBag.h"
+#include "packs/number/app/plant/node/Steps.h"
+#include "packs/number/app/plant/node/ToolBase.h"
+#include "packs/number/com/LStatix.h"
+#include "packs/number/com/sound.h"
+
+namespace number::plant {
+
+namespace {
+template <class F>
+engine::Value on(std::weak_ptr<MainLogic> self, F f) {
+    return fnStep([self, f] {
+        if (auto layer = self.lock()) f(*layer);
+    });
+}
+}  // namespace
+
+void MainLogic::onRender() {
+    MainBase::onRender();
+    if (broken_) return;
+    fnForSeedBagShake();
+    fnForEnterSound();
+}
+
+engine::TouchClaim MainLogic::onTouchBegan(double, double) { return qx::SIGN_TOUCH_BEGAN_SWALLOWS; }
+
+void MainLogic::fnForSeedBagShake() {
+    auto self = weakAs<MainLogic>(*this);
+    _backUp->cycle({delayStep(3), on(self, [](MainLogic& l) {
+                        if (!l._seedBagVector.empty()) qx::T::random(l._seedBagVector)->fnForShake();
+                    }),
+                    delayStep(1)});
+}
+
+void MainLogic::fnForEnterSound() {
+    auto self = weakAs<MainLogic>(*this);
+    _backUp->line({on(self, [](MainLogic& l) { l.unbindTouch(); }), delayStep(0.5), on(self, [](MainLogic& l) {
+                       l.playEnterSound();
+                       if (!l.broken_) l.bindTouch();
+                   })});
+}
+
+void MainLogic::playEnterSound() { _enterSound = sound::lplaySound(PlantSoundConfig::kEnterPrompt); }
+
+void MainLogic::stopEnterSound() {
+    sound::stopSound(_enterSound);
+    _enterSound = 0;
+}
+
+void MainLogic::fnForPlant(const std::string& id) {
+    _backUp->stopAllActions();
+    stopEnterSound();
+    initFile(id);
+    _plant = id;
+    auto self = weakAs<MainLogic>(*this);
+    double n = count();
+    line({delayStep(1), on(self, [id](MainLogic& l) { l.loadSeedBags(id); }), delayStep(0.7 * n),
+          on(self, [](MainLogic&) { LStatix::sendStatixPlantAll(); }), delayStep(2), getSoundAction(id),
+          on(self, [](MainLogic& l) {
+              l.loadTools();
+              l.fnForStatixToolBegin(l._toolName);
+          }),
+          delayStep(0.8 * n + 0.5), on(self, [](MainLogic& l) {
+              l.fnForPlayToolEffect(l._toolName);
+              for (auto& tool : l._toolVector) tool->bindTouch();
+          })});
+    for (auto& bag : _seedBagVector) bag->remove();
+    _seedBagVector.clear();
+}
+
+engine::Value MainLogic::getSoundAction(const std::string& id) const {
+    const auto& lang = host::app().settings.lang;
+    if (lang != "zh" && lang != "zht") return delayStep(0);
+    std::string voice = effectPlantSoundId(id);
+    double d = host::app().nv.soundDuration(sound::getFullPath("effect/" + voice + ".mp3"), 1) + 0.2;
+    int n = count();
+    return step({"line", fnStep([this_n = n] { sound::lplaySound(PlantSoundConfig::numberVoice(this_n)); }),
+                 delayStep(1), fnStep([voice] { sound::lplaySound(voice); }), delayStep(d)});
+}
+
+std::string MainLogic::effectPlantSoundId(const std::string& id) const {
+    return PlantSoundConfig::nameVoice(id, host::app().settings.lang);
+}
+
+void MainLogic::effectForNumber(int id) { sound::lplaySound(PlantSoundConfig::numberVoice(id)); }
+
+void MainLogic::fnForPlayToolEffect(const std::string& id) { sound::lplaySound(PlantSoundConfig::toolPrompt(id)); }
+
+void MainLogic::fnForStatixToolBegin(const std::string& key) {
+    if (key == "sun") LStatix::sendStatixPlantSunBegin();
+    else if (key == "kettle") LStatix::sendStatixPlantKettleBegin();
+}
+
+void MainLogic::fnForStatixToolEnd(const std::string& key) {
+    if (key == "sun") LStatix::sendStatixPlantSunEnd();
+    else if (key == "kettle") LStatix::sendStatixPlantKettleEnd();
+}
+
+void MainLogic::fnForToolClick(ToolBase& tool) {
+    if (_plantVector.empty()) {
+        tool.fnForMoveBack();
+        return;
+    }
+    auto plant = _plantVector.front();
+    ++_number;
+    _paneNode->fnForChangeNumber(_number);
+    fnForGrowUp(plant, tool);
+}
+
+MinNode<std::shared_ptr<PlantBase>> MainLogic::getMinLethtNode(const std::vector<std::shared_ptr<PlantBase>>& table,
+                                                               engine::Vec2 pointDrc) const {
+    MinNode<std::shared_ptr<PlantBase>> best;
+    for (const auto& plant : table) {
+        if (!plant) continue;
+        double d = qx::PT::distance(plant->position(), pointDrc);
+        double leftEdge = plant->px() - plant->cw() / 2;
+        if (d < best.distance && leftEdge < pointDrc.x) {
+            best.node = plant;
+            best.distance = d;
+        }
+    }
+    return best;
+}
+
+void MainLogic::fnForDetectCollision(ToolBase& tool) {
+    auto best = getMinLethtNode(_plantVector, tool.position());
+    if (best.distance < kDropDistance && best.node && best.node->py() < tool.py()) {
+        ++_number;
+        _paneNode->fnForChangeNumber(_number);
+        fnForGrowUp(best.node, tool);
+        return;
+    }
+    tool.fnForMoveBack();
+}
+
+void MainLogic::fnForGrowUp(const std::shared_ptr<PlantBase>& plant, ToolBase& tool) {
+    std::erase(_plantVector, plant);
+    _plantGrowVector.push_back(plant);
+    std::weak_ptr<PlantBase> grown = plant;
+    auto served = weakAs<ToolBase>(tool);
+    std::string key = tool.id();
+    tool.line({fnStep([served] {
+                   if (auto t = served.lock()) t->unbindTouch();
+               }),
+               step({"moveTo", 0.3, plant->position() + engine::Vec2{100, 150}}), fnStep([served] {
+                   if (auto t = served.lock()) t->fnForGrowAble();
+               }),
+               delayStep(2), fnStep([grown, key] {
+                   if (auto p = grown.lock()) p->fnForGrowup(key);
+               }),
+               delayStep(1), step({"remove"})});
+    fnForCollect();
+}
+
+void MainLogic::fnForCollect() {
+    if (!_plantVector.empty() || collected_) return;
+    collected_ = true;
+    fnForStatixToolEnd(_toolName);
+    LStatix::sendStatixPlantGrowup();
+    _number = 0;
+    auto self = weakAs<MainLogic>(*this);
+    line({delayStep(3), on(self, [](MainLogic& l) {
+              sound::lplaySound(PlantSoundConfig::kGrownVoice);
+              l.loadFlowers();
+              sound::lplaySound(PlantSoundConfig::kCheer);
+          }),
+          delayStep(2), on(self, [](MainLogic& l) { l.loadBasket(); }), delayStep(2), on(self, [](MainLogic& l) {
+              for (auto& plant : l._plantGrowVector) {
+                  plant->setCanFruit(true);
+                  plant->fnForPlayScale();
+                  plant->fnForResetSize();
+                  plant->bindTouch();
+              }
+              if (!l._plantGrowVector.empty()) l.fnForPlayScaleSound(l._plantGrowVector.front()->id());
+          })});
+}
+
+void MainLogic::fnForPlayScaleSound(const std::string& id) {
+    double t = PlantSoundConfig::fruitPulsePeriod(id).value_or(4);
+    _backUp->cycle({delayStep(t / 2), fnStep([] { sound::lplaySound(PlantSoundConfig::kFruitPulse); }), delayStep(t / 2)});
+}
+
+engine::Vec2 MainLogic::getJumpEndPiont(int id) const {
+    return {325 + xOffset() + id * 100.0 / (count() + 1.0), 70};
+}
+
+void MainLogic::fnForLoadFruit(const std::string& id, engine::Vec2 point, double rotate) {
+    auto fruit = engine::Sprite::create("plant/face/" + id + ".png");
+    fruit->setName("plantFruit");
+    fruit->setPosition(point);
+    fruit->setRotation(rotate);
+    addChild(fruit, ZoderConfig::ui);
+    engine::Vec2 spot = getJumpEndPiont(_number + 1);
+    auto self = weakAs<MainLogic>(*this);
+    fruit->line({step({"jumpTo", 0.5, spot, 150, 1}),
+                 on(self, [spot](MainLogic& l) { l.loadParticleTranslate(l._number, spot); })});
+    loadFruitParticle(point, spot);
+    ++_number;
+    _paneNode->fnForChangeNumber(_number);
+    fnForIsEnd();
+}
+
+void MainLogic::fnForIsEnd() {
+    if (ended_ || _number < count()) return;
+    ended_ = true;
+    LStatix::sendStatixPlantPicked();
+    _backUp->stopAllActions();
+    auto self = weakAs<MainLogic>(*this);
+    line({delayStep(1), on(self, [](MainLogic& l) {
+              sound::lplaySound(PlantSoundConfig::kCheer);
+              l.loadFlowers();
+          }),
+          delayStep(kHandOverSeconds - 1), on(self, [](MainLogic& l) { l.fnForHandOver(); })});
+}
+
+void MainLogic::fnForHandOver() {
+    auto& app = host::app();
+    auto record = goodsData("plant", _plant, _number);
+    auto& skeletons = app.engine.service<engine::ArmatureDataManager>();
+    for (const auto& k : PlantArmatureConfig::kinds) skeletons.removeArmatureFileInfo(std::string(k.file) + ".xml");
+    app.engine.frames().removeAll();
+    app.engine.textures().removeAll();
+    app.game.enterScene("goods", goodsSceneParams(record));
+}
+
+}  // namespace number::plant

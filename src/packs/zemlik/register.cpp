@@ -1,0 +1,56 @@
+#include "packs/zemlik/register.h"
+
+#include <memory>
+
+#include "framework/registry.h"
+#include "packs/shared/scene/LoadingScene.h"
+#include "packs/zemlik/app/common/ZInit.h"
+#include "packs/zemlik/app/common/constent/ControllInfo.h"
+#include "packs/zemlik/app/choose/layer/MainLayer.h"
+#include "packs/zemlik/app/common/scene/ZemlikScene.h"
+#include "packs/zemlik/app/gameplay/layer/MainLayer.h"
+#include "packs/zemlik/app/standin/StandIns.h"
+
+namespace zemlik {
+
+namespace {
+constexpr const char* kLoadingImage = "common/loading/loading.png";
+
+template <class T>
+host::ModuleFactory factoryOf() {
+    return [](const engine::Value& params) -> std::shared_ptr<engine::Node> { return std::make_shared<T>(params); };
+}
+}  // namespace
+
+const std::vector<SceneName>& sceneNames() {
+    static const std::vector<SceneName> names = {
+        {"gameplay", "gameplay"},     {"Gameplay", "gameplay"}, {"choose", "choose"},
+        {"Select", "Select"},         {"movie", "movie"},       {"Oval", "oval"},
+        {"oval", "oval"},             {"Semicircle", "semicircle"}, {"semicircle", "semicircle"},
+        {"Circle", "circle"},         {"circle", "circle"},     {"modeHome", "modeHome"},
+    };
+    return names;
+}
+
+void registerPack(host::PackDef& def) {
+    def.firstScene = "gameplay";
+    def.init = [](host::App& app) { initPack(app); };
+    for (const auto& s : sceneNames()) {
+        std::string sceneName = s.sceneName;
+        def.scenes[s.name] = [sceneName](const engine::Value& params) -> std::shared_ptr<engine::Scene> {
+            return std::make_shared<ZemlikScene>(sceneName, params);
+        };
+    }
+    def.modules["app.common.scene.LoadingScene"] = [](const engine::Value& params) -> std::shared_ptr<engine::Node> {
+        return std::make_shared<shared::LoadingScene>(params, kLoadingImage);
+    };
+    def.modules["app.gameplay.layer.MainLayer"] = factoryOf<gameplay::Main>();
+    def.modules["app.choose.layer.MainLayer"] = factoryOf<choose::Main>();
+    // No road shows a mode home yet: the development scene "modeHome" shows the configured one.
+    def.modules[ZemlikScene::layerModule("modeHome")] = [](const engine::Value& params) {
+        return qx::createNode(ControllInfo::getSuperClass(), params);
+    };
+    registerStandIns(def);
+}
+
+}  // namespace zemlik
