@@ -20,6 +20,8 @@
 #include "packs/number/app/common/const/LTools.h"
 #include "packs/number/app/common/scene/ButtonLayer.h"
 #include "packs/number/app/common/scene/NumberScene.h"
+#include "packs/number/app/chicken/layer/MainLayer.h"
+#include "packs/number/app/cow/layer/MainLayer.h"
 #include "packs/number/app/plant/layer/MainLayer.h"
 #include "packs/number/app/select/config/SelectConfig.h"
 #include "packs/number/app/select/layer/MainLayer.h"
@@ -217,6 +219,12 @@ TEST_P(HubBuildings, ReleaseOpensItsGameAfterAFifthOfASecond) {
         if (key == "plant") {
             EXPECT_NE(dynamic_cast<number::plant::Main*>(scene->getMainLayer().get()), nullptr);
         }
+        if (key == "chicken") {
+            EXPECT_NE(dynamic_cast<number::chicken::Main*>(scene->getMainLayer().get()), nullptr);
+        }
+        if (key == "cow") {
+            EXPECT_NE(dynamic_cast<number::cow::Main*>(scene->getMainLayer().get()), nullptr);
+        }
         EXPECT_TRUE(h.errors().empty()) << h.errors().front();
         return;
     }
@@ -375,17 +383,17 @@ TEST_F(Hub, TouchingABuildingEndsAFlash) {
 TEST_F(Hub, StandInGoesBackToTheHub) {
     start();
     h.advance(1.05);
-    tapNode(*building("chicken"));
+    tapNode(*building("fish"));
     h.advance(0.3);
-    ASSERT_EQ(sceneName(), "chicken");
+    ASSERT_EQ(sceneName(), "fish");
     h.tap(480, 270);
     h.frames(2);
     ASSERT_EQ(sceneName(), "select");
     EXPECT_TRUE(hub()->canTouch()) << "a new visit starts over";
     h.advance(1.05);
-    tapNode(*building("cow"));
+    tapNode(*building("fish"));
     h.advance(0.3);
-    EXPECT_EQ(sceneName(), "cow");
+    EXPECT_EQ(sceneName(), "fish");
 }
 
 // The way back through a game's back button frees the cached pictures while the hub is gone; the
@@ -509,8 +517,11 @@ TEST(HubAds, EverySecondRenderShowsAnAd) {
         h.tap(c.origin.x + c.size.width / 2, c.origin.y + c.size.height / 2);
         h.advance(0.3);
         ASSERT_EQ(h.scene()->sceneName, "cow");
-        h.tap(480, 270);
-        h.frames(2);
+        auto back = h.find("backButton");
+        ASSERT_TRUE(back);
+        auto b = back->worldBoundingBox();
+        h.tap(b.origin.x + b.size.width / 2, b.origin.y + b.size.height / 2);
+        h.advance(0.5);
         ASSERT_EQ(h.scene()->sceneName, "select");
         seen.emplace_back(ad.selectCount, h.app().nv.count("showNativeAdImage"));
     }
@@ -537,12 +548,12 @@ TEST_F(Hub, Screenshot) {
     EXPECT_EQ(img->height, 540);
     std::cout << "hub screenshot: " << out.string() << "\n";
 
-    // And the stand-in the chicken coop leads to.
+    // And the game the chicken coop leads to.
     h.advance(1.0);
     tapNode(*building("chicken"));
     h.advance(0.5);
     ASSERT_EQ(sceneName(), "chicken");
-    ASSERT_TRUE(h.screenshot((out.parent_path() / "standin_chicken.png").string()));
+    ASSERT_TRUE(h.screenshot((out.parent_path() / "hub_to_chicken.png").string()));
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ template <class T>
 host::ModuleFactory factoryOf() {
     return [](const engine::Value& params) -> std::shared_ptr<engine::Node> { return std::make_shared<T>(params); };
 }
-constexpr const char* kStandIns[] = {"chicken", "cow", "fish", nullptr};
+constexpr const char* kStandIns[] = {"fish", nullptr};
 }  // namespace
 
 const char* const* standInGames() { return kStandIns; }
