@@ -16,12 +16,7 @@ constexpr const char* kPlusScore = "sound/monster/effect/reward/plusscore.mp3";
 
 class Counter : public MonsterGame {
 protected:
-    Counter() {
-        start();
-        bare = std::make_shared<engine::Scene>();
-        h.engine().director().replaceScene(bare);
-        h.frames(1);
-    }
+    Counter() : bare(startBare()) {}
     std::shared_ptr<nr::CounterNode> make() {
         auto node = nr::create({{205, 120}, "common/"});
         bare->addChild(node);
