@@ -413,10 +413,12 @@ Armature::~Armature() {
         if (b->armature_ == this) b->armature_ = nullptr;
 }
 
-std::shared_ptr<const ArmatureData> Armature::standInData(const std::string& name) {
+std::shared_ptr<const ArmatureData> Armature::standInData(const std::string& name, bool* made) {
     auto& frames = Context::current().frames();
     const std::string frameName = "<stand-in>/armature " + name;
-    if (!frames.get(frameName)) {
+    const bool fresh = !frames.get(frameName);
+    if (made) *made = fresh;
+    if (fresh) {
         auto frame = std::make_shared<SpriteFrame>();
         frame->name = frameName;
         frame->texture = standInTexture("armature " + name);
@@ -449,8 +451,9 @@ std::shared_ptr<Armature> Armature::create(const std::string& name) {
     auto data = manager.armatureData(name);
     const bool standIn = !data;
     if (standIn) {
-        reportWithoutRaising("armature not found: '" + name + "' (is its skeleton file registered?)");
-        data = standInData(name);
+        bool made = false;
+        data = standInData(name, &made);
+        if (made) reportWithoutRaising("armature not found: '" + name + "' (is its skeleton file registered?)");
     }
     auto a = Node::make<Armature>(data, manager.animationData(name));
     a->setStandIn(standIn);

@@ -178,7 +178,9 @@ public:
     // A stand-in for a skeleton that cannot be found: one bone "stand-in" showing a labelled box.
     // Marked with setStandIn, the armature plays any movement asked for by name or number as a
     // short still one (with its begin and end events), so the code waiting for them goes on.
-    static std::shared_ptr<const ArmatureData> standInData(const std::string& name);
+    // made (when given) says whether this call drew the box: a skeleton missing from several places
+    // of one scene is reported once.
+    static std::shared_ptr<const ArmatureData> standInData(const std::string& name, bool* made = nullptr);
     void setStandIn(bool on) { standIn_ = on; }
     bool isStandIn() const { return standIn_; }
 

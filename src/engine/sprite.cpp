@@ -72,9 +72,10 @@ bool Sprite::loadPicture(const std::string& name, std::string* why) {
 bool Sprite::loadPictureOrStandIn(const std::string& name, const std::string& message) {
     std::string why;
     if (loadPicture(name, &why)) return true;
-    setTexture(standInTexture(name));
+    bool made = false;
+    setTexture(standInTexture(name, &made));
     standIn_ = true;
-    reportWithoutRaising(message.empty() ? why : message);
+    if (made) reportWithoutRaising(message.empty() ? why : message);
     return false;
 }
 

@@ -57,10 +57,12 @@ Image drawStandIn(const std::string& name) {
 
 }  // namespace
 
-TexturePtr standInTexture(const std::string& name) {
+TexturePtr standInTexture(const std::string& name, bool* made) {
     auto& cache = Context::current().textures();
     const std::string key = kKeyPrefix + name;
-    if (cache.contains(key)) return cache.get(key);
+    const bool fresh = !cache.contains(key);
+    if (made) *made = fresh;
+    if (!fresh) return cache.get(key);
     return cache.add(key, drawStandIn(name));
 }
 

@@ -7,8 +7,10 @@
 
 namespace engine {
 
-// A grey box with a red edge and a cross, the asset's name written on it.
-TexturePtr standInTexture(const std::string& name);
+// A grey box with a red edge and a cross, the asset's name written on it; one per name while the
+// texture cache holds it. made (when given) says whether this call drew it, so a picture missing
+// from several places of one scene is reported once.
+TexturePtr standInTexture(const std::string& name, bool* made = nullptr);
 // Hands the message and the current stack to the context's error trap; nothing unwinds.
 void reportWithoutRaising(const std::string& message);
 

@@ -234,8 +234,10 @@ std::shared_ptr<DBArmature> DragonBoneCore::createArmature(const std::string& ar
     // the scene is still built.
     const bool standIn = !data;
     if (standIn) {
-        engine::reportWithoutRaising("armature not found: '" + armatureName + "' (is its skeleton file registered?)");
-        data = engine::Armature::standInData(armatureName);
+        bool made = false;
+        data = engine::Armature::standInData(armatureName, &made);
+        if (made)
+            engine::reportWithoutRaising("armature not found: '" + armatureName + "' (is its skeleton file registered?)");
     }
     auto a = std::make_shared<DBArmature>(policy_, data, manager.animationData(armatureName));
     a->setStandIn(standIn);
