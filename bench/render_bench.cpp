@@ -33,6 +33,7 @@ void BM_SoftRender300Sprites(benchmark::State& state) {
     ctx.director().runWithScene(scene);
     ctx.director().step();
     engine::SoftRenderer renderer(960, 540);
+    if (state.range(1) > 0) renderer.setThreads(int(state.range(1)));
     engine::DrawList list;
     for (auto _ : state) {
         list.clear();
@@ -44,7 +45,14 @@ void BM_SoftRender300Sprites(benchmark::State& state) {
     state.counters["quads"] = double(list.size());
     ctx.director().end();
 }
-BENCHMARK(BM_SoftRender300Sprites)->Arg(1)->Arg(0)->ArgNames({"linear"})->Unit(benchmark::kMillisecond);
+// threads 0: the renderer's default (the machine's cores, at most 4).
+BENCHMARK(BM_SoftRender300Sprites)
+    ->Args({1, 0})
+    ->Args({0, 0})
+    ->Args({1, 1})
+    ->Args({0, 1})
+    ->ArgNames({"linear", "threads"})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

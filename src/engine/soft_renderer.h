@@ -24,9 +24,12 @@ public:
 
     // Fills the whole output (bars included).
     void clear(Color4 color = {0, 0, 0, 255});
-    // Draws every quad in order over what is there.
+    // Draws every quad in order over what is there. A busy list is drawn by several threads,
+    // each over its own rows; the picture does not depend on how many.
     void draw(const DrawList& list);
     void drawQuad(const Quad& quad);
+    void setThreads(int n);  // 1 to 16; default: the machine's cores, at most 4
+    int threads() const { return threads_; }
 
     // The frame in straight alpha (converted from the working frame when it changed).
     const Image& image() const;
@@ -35,18 +38,21 @@ private:
     struct Vertex {
         double x, y, u, v;
     };
+    struct Piece;
+    struct Strip;
     struct Surface;
-    // Covered pixel centres of a convex polygon (3 or 4 corners, any winding), one span per row,
-    // written into the coverage mask at the given value; false when nothing is covered.
-    bool rasterize(const Vertex* v, int n, uint8_t value);
-    void composite(const Quad& q, const Vertex* v, int n, const Vertex* affineFrom);
+    void prepare(const Quad& q);
+    void addPiece(const Quad& q, const Vertex* poly, int n, const Vertex* from);
+    // Covered pixel centres of a piece's convex polygon within the strip's rows, one span per row,
+    // written into the coverage mask at the piece's opacity; false when nothing is covered.
+    bool rasterize(const Piece& piece, Strip& strip);
+    void composite(const Piece& piece, Strip& strip);
 
     int width_, height_;
+    int threads_ = 1;
     Viewport viewport_;
     int clipX0_ = 0, clipY0_ = 0, clipX1_ = 0, clipY1_ = 0;
-    std::unique_ptr<Surface> surface_;  // premultiplied working frame and coverage mask
-    // Box of the last rasterized polygon, in pixels.
-    int boxX0_ = 0, boxY0_ = 0, boxX1_ = 0, boxY1_ = 0;
+    std::unique_ptr<Surface> surface_;  // premultiplied working frame, coverage mask, pieces
     mutable Image image_;
     mutable bool imageStale_ = true;
 };

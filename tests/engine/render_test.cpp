@@ -266,6 +266,40 @@ TEST(RenderBlend, NeighbouringQuadsNeitherOverlapNorLeaveGaps) {
     for (int x = 101; x < 200; ++x) EXPECT_TRUE(near(im.at(x, 540 - 110), {128, 128, 128, 255})) << x;
 }
 
+// Rows are shared out between threads: the picture must not depend on how many.
+TEST_F(RenderTest, BusyFrameIsTheSameWhateverTheThreadCount) {
+    Image im(32, 32);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) im.set(x, y, {uint8_t(x * 8), uint8_t(y * 8), 90, uint8_t(100 + x * 4)});
+    auto tex = plain(ctx, "test:busy", std::move(im), true, false);
+    for (int i = 0; i < 120; ++i) {
+        auto s = Node::make<Sprite>();
+        s->setTexture(tex);
+        s->setPosition(30 + (i * 37) % 900, 30 + (i * 53) % 480);
+        s->setRotation(i * 17);
+        s->setScale(0.5 + (i % 5) * 0.4);
+        s->setOpacity(140 + i % 116);
+        s->setColor({255, uint8_t(120 + i % 136), uint8_t(200 + i % 56)});
+        scene->addChild(s);
+    }
+    DrawList list;
+    ctx.director().render(list);
+    std::vector<uint8_t> first;
+    for (int threads : {1, 2, 3, 4, 7}) {
+        SoftRenderer r(960, 540);
+        r.setThreads(threads);
+        r.clear(kBlack);
+        r.draw(list);
+        if (first.empty()) first = r.image().pixels;
+        else EXPECT_TRUE(r.image().pixels == first) << threads << " threads";
+    }
+    // The serial path (one quad at a time) draws the same picture.
+    SoftRenderer one(960, 540);
+    one.clear(kBlack);
+    for (const Quad& q : list.quads()) one.drawQuad(q);
+    EXPECT_TRUE(one.image().pixels == first);
+}
+
 // ---- viewport ----
 
 TEST(RenderViewport, DesignScreenScalesAndLetterboxes) {

@@ -9,11 +9,14 @@
 #include <string>
 
 #include "app/packs.h"
+#include "engine/director.h"
 #include "engine/files.h"
 #include "engine/scene.h"
 #include "framework/store.h"
 #include "packs/monster/app/common/numberRun.h"
+#include "packs/monster/app/common/scene/ButtonLayer.h"
 #include "packs/monster/app/common/scene/MonsterScene.h"
+#include "packs/monster/app/standin/RoundBackground.h"
 #include "packs/monster/app/standin/RoundLayer.h"
 #include "packs/monster/app/standin/RoundMonster.h"
 #include "support/harness.h"
@@ -50,6 +53,14 @@ protected:
     void start() {
         h.start();
         ASSERT_EQ(sceneName(), "gameplay");
+    }
+    // Starts the pack, then runs an empty scene of the test's own.
+    std::shared_ptr<engine::Scene> startBare() {
+        start();
+        auto bare = std::make_shared<engine::Scene>();
+        h.engine().director().replaceScene(bare);
+        h.frames(1);
+        return bare;
     }
     std::string sceneName() const { return h.scene() ? h.scene()->sceneName : ""; }
     monster::MonsterScene* scene() const { return dynamic_cast<monster::MonsterScene*>(h.scene()); }

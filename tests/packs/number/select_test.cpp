@@ -20,7 +20,10 @@
 #include "packs/number/app/common/const/LTools.h"
 #include "packs/number/app/common/scene/ButtonLayer.h"
 #include "packs/number/app/common/scene/NumberScene.h"
+#include "packs/number/app/chicken/layer/MainLayer.h"
+#include "packs/number/app/cow/layer/MainLayer.h"
 #include "packs/number/app/plant/layer/MainLayer.h"
+#include "packs/number/app/fish/layer/MainLayer.h"
 #include "packs/number/app/select/config/SelectConfig.h"
 #include "packs/number/app/select/layer/MainLayer.h"
 #include "packs/number/app/select/node/SelectAnimalSmallChicken.h"
@@ -68,7 +71,8 @@ struct HubFiles {
 
 class Hub : public ::testing::Test {
 protected:
-    explicit Hub(host::Settings settings = hubSettings()) : h(hubPack(), std::move(settings)), files(h) {}
+    explicit Hub(host::Settings settings = hubSettings(), host::PackRegistry packs = hubPack())
+        : h(std::move(packs), std::move(settings)), files(h) {}
 
     void start() {
         h.start();
@@ -216,6 +220,15 @@ TEST_P(HubBuildings, ReleaseOpensItsGameAfterAFifthOfASecond) {
         EXPECT_EQ(h.findType<number::StandInLayer>(), nullptr);
         if (key == "plant") {
             EXPECT_NE(dynamic_cast<number::plant::Main*>(scene->getMainLayer().get()), nullptr);
+        }
+        if (key == "chicken") {
+            EXPECT_NE(dynamic_cast<number::chicken::Main*>(scene->getMainLayer().get()), nullptr);
+        }
+        if (key == "cow") {
+            EXPECT_NE(dynamic_cast<number::cow::Main*>(scene->getMainLayer().get()), nullptr);
+        }
+        if (key == "fish") {
+            EXPECT_NE(dynamic_cast<number::fish::Main*>(scene->getMainLayer().get()), nullptr);
         }
         EXPECT_TRUE(h.errors().empty()) << h.errors().front();
         return;
@@ -372,20 +385,36 @@ TEST_F(Hub, TouchingABuildingEndsAFlash) {
     }
 }
 
-TEST_F(Hub, StandInGoesBackToTheHub) {
+// The stand-in a game gets while it is not built, here in the fish game's place.
+struct HubWithStandIn : Hub {
+    static host::PackRegistry pack() {
+        host::PackRegistry r;
+        r.add("number", [](host::PackDef& def) {
+            def.name = "number";
+            number::registerPack(def);
+            def.modules[number::NumberScene::layerModule("fish")] = [](const engine::Value& p) {
+                return std::make_shared<number::StandInLayer>("fish", p);
+            };
+        });
+        return r;
+    }
+    HubWithStandIn() : Hub(hubSettings(), pack()) {}
+};
+
+TEST_F(HubWithStandIn, StandInGoesBackToTheHub) {
     start();
     h.advance(1.05);
-    tapNode(*building("chicken"));
+    tapNode(*building("fish"));
     h.advance(0.3);
-    ASSERT_EQ(sceneName(), "chicken");
+    ASSERT_EQ(sceneName(), "fish");
     h.tap(480, 270);
     h.frames(2);
     ASSERT_EQ(sceneName(), "select");
     EXPECT_TRUE(hub()->canTouch()) << "a new visit starts over";
     h.advance(1.05);
-    tapNode(*building("cow"));
+    tapNode(*building("fish"));
     h.advance(0.3);
-    EXPECT_EQ(sceneName(), "cow");
+    EXPECT_EQ(sceneName(), "fish");
 }
 
 // The way back through a game's back button frees the cached pictures while the hub is gone; the
@@ -509,8 +538,11 @@ TEST(HubAds, EverySecondRenderShowsAnAd) {
         h.tap(c.origin.x + c.size.width / 2, c.origin.y + c.size.height / 2);
         h.advance(0.3);
         ASSERT_EQ(h.scene()->sceneName, "cow");
-        h.tap(480, 270);
-        h.frames(2);
+        auto back = h.find("backButton");
+        ASSERT_TRUE(back);
+        auto b = back->worldBoundingBox();
+        h.tap(b.origin.x + b.size.width / 2, b.origin.y + b.size.height / 2);
+        h.advance(0.5);
         ASSERT_EQ(h.scene()->sceneName, "select");
         seen.emplace_back(ad.selectCount, h.app().nv.count("showNativeAdImage"));
     }
@@ -537,12 +569,12 @@ TEST_F(Hub, Screenshot) {
     EXPECT_EQ(img->height, 540);
     std::cout << "hub screenshot: " << out.string() << "\n";
 
-    // And the stand-in the chicken coop leads to.
+    // And the game the chicken coop leads to.
     h.advance(1.0);
     tapNode(*building("chicken"));
     h.advance(0.5);
     ASSERT_EQ(sceneName(), "chicken");
-    ASSERT_TRUE(h.screenshot((out.parent_path() / "standin_chicken.png").string()));
+    ASSERT_TRUE(h.screenshot((out.parent_path() / "hub_to_chicken.png").string()));
 }
 
 }  // namespace

@@ -1,0 +1,405 @@
+#include "packs/number/app/common/layer/FeedLayer.h"
+
+#include "engine/actions.h"
+#include "engine/actions_extra.h"
+#include "engine/armature_data.h"
+#include "engine/context.h"
+#include "engine/error.h"
+#include "engine/files.h"
+#include "engine/sprite_frame_cache.h"
+#include "engine/texture_cache.h"
+#include "framework/node_boxes.h"
+#include "framework/screen_size.h"
+#include "host/app.h"
+#include "packs/number/app/common/DragonBone/DragonBone.h"
+#include "packs/number/app/common/const/LConst.h"
+#include "packs/number/app/common/const/LInit.h"
+#include "packs/number/app/common/const/LStruct.h"
+#include "packs/number/app/common/const/LTools.h"
+#include "packs/number/app/common/node/CountEffects.h"
+#include "packs/number/app/common/node/FeedGrownBase.h"
+#include "packs/number/app/common/node/FeedYoungBase.h"
+#include "packs/number/app/common/node/NumberSprite.h"
+#include "packs/number/com/NativeAd.h"
+#include "packs/number/com/sound.h"
+
+namespace number {
+
+namespace {
+
+engine::ActionPtr call(std::function<void()> fn) { return std::make_unique<engine::CallFunc>(std::move(fn)); }
+engine::ActionPtr wait(double seconds) { return std::make_unique<engine::Delay>(seconds); }
+
+template <class... A>
+engine::ActionPtr seq(A&&... steps) {
+    std::vector<engine::ActionPtr> list;
+    (list.push_back(std::forward<A>(steps)), ...);
+    return engine::sequence(std::move(list));
+}
+
+double lift() { return globals().consts.L_Y_FACTOR_CORE; }
+
+}  // namespace
+
+std::optional<std::vector<engine::Vec2>> FeedLayer::frontPoints(int n, double y) {
+    static const std::vector<std::vector<double>> xs = {{480},
+                                                        {386, 519},
+                                                        {328, 461, 589},
+                                                        {283, 412, 541, 667},
+                                                        {201, 330, 456, 586, 713}};
+    if (n < 1 || n > int(xs.size())) return std::nullopt;
+    std::vector<engine::Vec2> out;
+    for (double v : xs[size_t(n - 1)]) out.push_back({v, y});
+    return out;
+}
+
+FeedLayer::FeedLayer(const FeedLayerSpec& spec, int number, const engine::Value& params)
+    : BaseLayer(params), spec_(spec), n_(number) {
+    setName(std::string(spec.game) + "Main");
+    if (!frontPoints(n_, spec_.slotY)) engine::raise(std::string(spec.game) + ": no front row for " + std::to_string(n_));
+    initFile();
+}
+
+std::weak_ptr<FeedLayer> FeedLayer::weakSelf() { return std::static_pointer_cast<FeedLayer>(shared_from_this()); }
+
+double FeedLayer::x(double designX) const { return designX + host::app().globals.X_OFFSET; }
+
+engine::Vec2 FeedLayer::slotPoint(int k) const {
+    auto row = *frontPoints(n_, spec_.slotY);
+    if (k < 1 || k > int(row.size())) engine::raise(std::string(spec_.game) + ": no slot " + std::to_string(k));
+    auto p = row[size_t(k - 1)];
+    return {x(p.x), p.y};
+}
+
+void FeedLayer::later(double seconds, std::function<void()> fn) {
+    auto self = weakSelf();
+    runAction(*seq(wait(seconds), call([self, fn = std::move(fn)] {
+        if (self.lock()) fn();
+    })));
+}
+
+void FeedLayer::initFile() {
+    LDragonBone().addFile(spec_.armatures.small.file);
+    LDragonBone().addFile(spec_.armatures.big.file);
+}
+
+void FeedLayer::requireSkeleton(const FeedArmatureEntry& entry) const {
+    std::string xml = std::string(entry.file) + ".xml";
+    if (!engine::Context::current().files().exists(xml))
+        engine::raise(std::string(spec_.game) + ": the skeleton " + xml + " is missing");
+}
+
+void FeedLayer::onRender() {
+    BaseLayer::onRender();
+    loadBg();
+    loadBoard();
+    loadNumber();
+    loadYoungAnimal();
+    loadFoods();
+    loadRenderOtherwise();
+}
+
+void FeedLayer::loadBg() {
+    _bg = std::make_shared<qx::SpriteClass>(spec_.bg);
+    _bg->setName("feedBg");
+    _bg->setAnchor({0.5, 0});
+    _bg->setScale(1.15);
+    _bg->setFlippedX(spec_.bgMirrored);
+    _bg->setPosition(qx::V::w() / 2, 0);
+    addChild(_bg, 0);
+}
+
+void FeedLayer::loadBoard() {
+    _board = std::make_shared<qx::SpriteClass>(spec_.board);
+    _board->setName("feedBoard");
+    addChild(_board, 0);
+    cp(*_board, x(spec_.boardPoint.x), spec_.boardPoint.y);
+}
+
+void FeedLayer::actionScale() {
+    if (_board) CountEffects::actionScale(*_board, 1);
+}
+
+void FeedLayer::loadNumber() {
+    _numberSprite = std::make_shared<NumberSprite>(NumberSprite::Params{spec_.digitPrefix, 1});
+    _numberSprite->setName("feedNumber");
+    addChild(_numberSprite, 0);
+    cp(*_numberSprite, x(spec_.digitPoint.x), spec_.digitPoint.y);
+    _numberSprite->setVisible(false);
+    _numberSprite->setScale(spec_.digitScale);
+}
+
+void FeedLayer::loadYoungAnimal() {
+    requireSkeleton(spec_.armatures.small);
+    AnimalArmatureBase::Params params{spec_.armatures.small.file, spec_.armatures.small.armatureName, spec_.young};
+    _young = makeYoungAnimal(params);
+    _young->setName("youngAnimal");
+    addChild(_young, 0);
+    cp(*_young, x(spec_.youngPoint.x), spec_.youngPoint.y);
+    _young->setScale(spec_.youngScale);
+    _young->fnForBreathing();
+}
+
+void FeedLayer::loadFoods() {
+    auto self = weakSelf();
+    for (int k = 1; k <= n_; ++k) {
+        engine::Vec2 slot = slotPoint(k);
+        engine::Vec2 home{slot.x, slot.y + lift() / 2};
+        FoodItemParams params;
+        params.img = spec_.food;
+        params.pointStart = home;
+        params.fnForTouchBegan = [self] {
+            if (auto s = self.lock()) s->fnForTouchBegan();
+        };
+        params.fnForTouchEnd = [self] {
+            if (auto s = self.lock()) s->fnForTouchEnd();
+        };
+        auto item = makeFood(std::move(params));
+        item->setName("food" + std::to_string(k));
+        addChild(item, spec_.ui);
+        item->setPosition(home);
+        if (spec_.foodRectFactorY) {
+            engine::TouchOptions options;
+            options.rectFactorY = *spec_.foodRectFactorY;
+            item->bindTouchKept(options);
+        }
+        item->fnForShow((k - 1) * kPopInterval, [self, k, slot] {
+            auto s = self.lock();
+            if (!s) return;
+            sound::playNumber(k);
+            CountEffects::loadParticleBoom(*s, k, slot, 0);
+        });
+        _foodVector.push_back(item);
+    }
+}
+
+void FeedLayer::loadRenderOtherwise() {
+    bindTouch();
+    unbindTouch();
+    sound::lplaymMusic(kMusic);
+    nativeAd(host::app()).delayCall();
+    fnForEnterSound();
+    if (!spec_.bounceFromIntroEnd) fnForBgDelayPrompt();
+}
+
+void FeedLayer::fnForEnterSound() {
+    unbindTouch();
+    later(n_ * kPopInterval, [this] {
+        sound::lplaySound(spec_.hungryVoice);
+        bindTouch();
+        if (spec_.bounceFromIntroEnd) fnForBgDelayPrompt();
+    });
+}
+
+void FeedLayer::fnForBgDelayPrompt() {
+    if (!_bg) return;
+    _bg->stopAllActions();
+    auto self = weakSelf();
+    _bg->runAction(engine::Repeat(seq(wait(kPromptSeconds), call([self] {
+                                          if (auto s = self.lock()) s->fnForFoodPrompt();
+                                      })),
+                                  0));
+}
+
+void FeedLayer::fnForFoodPrompt() {
+    if (_foodVector.empty()) return;
+    sound::lplaySound(kBounceSound);
+    for (auto& item : _foodVector) item->fnForScale();
+}
+
+void FeedLayer::fnForStopPrompt() {
+    if (_bg) _bg->stopAllActions();
+    remoevFinger();
+}
+
+void FeedLayer::fnForTouchBegan() {
+    fnForStopPrompt();
+    if (_young) _young->fnForItemTouched();
+}
+
+void FeedLayer::fnForClickFood(FoodItem& item) {
+    if (!_young) return;
+    engine::Vec2 target = _young->position() + spec_.tapTarget;
+    auto self = weakSelf();
+    std::weak_ptr<engine::Node> food = item.weak();
+    item.fnForJumpTo(target, [self, food] {
+        auto s = self.lock();
+        auto f = std::static_pointer_cast<FoodItem>(food.lock());
+        if (!s || !f) return;
+        s->fnForSuccess(*f);
+        s->fnForIsEatEnd();
+    });
+}
+
+void FeedLayer::fnForDetectCollision(FoodItem& item) {
+    if (_young && qx::ND::detectCollision(item, *_young)) {
+        fnForSuccess(item);
+        fnForIsEatEnd();
+    } else {
+        fnForFail(item);
+    }
+}
+
+void FeedLayer::fnForSuccess(FoodItem& item) {
+    std::erase_if(_foodVector, [&](const auto& f) { return f.get() == &item; });
+    if (_young) _young->fnForItemEaten();
+    ++_number;
+    item.remove();
+    fnForAddNumber(_number);
+}
+
+void FeedLayer::fnForFail(FoodItem& item) {
+    if (_young) _young->fnForBreathing();
+    item.fnForMoveBack();
+    fnForBgDelayPrompt();
+}
+
+void FeedLayer::fnForIsEatEnd() {
+    if (_number >= n_) fnForGrowth();
+    else fnForBgDelayPrompt();
+}
+
+void FeedLayer::fnForAddNumber(int k) {
+    if (!_numberSprite) return;
+    auto self = weakSelf();
+    _numberSprite->setVisible(false);
+    auto big = CountEffects::flyNumber(*this, spec_.digitPrefix, k, _numberSprite->position(), spec_.ui + 2,
+                                       _numberSprite->scaleX(), [self, k] {
+                                           auto s = self.lock();
+                                           if (!s) return;
+                                           s->actionScale();
+                                           s->fnForResetEdgeParallelogramAction();
+                                           s->_numberSprite->setVisible(true);
+                                           s->_numberSprite->loadDisplay(k);
+                                       });
+    big->setName("flyingNumber");
+}
+
+void FeedLayer::loadEdgeParallelogram() {
+    _ledgeParallelogram = engine::ParticleSystem::create(kStarTrail);
+    if (!_ledgeParallelogram) return;  // logged by the engine
+    _ledgeParallelogram->setName("starTrail");
+    addChild(_ledgeParallelogram, spec_.starZ);
+    engine::Rect r = spec_.starRect;
+    r.origin = {x(r.origin.x), r.origin.y + lift()};
+    _ledgeParallelogram->setPosition(r.origin);
+    _ledgeParallelogram->runAction(engine::Repeat(LTools::edgeParallelogramMove(r, 1)->clone(), 0));
+}
+
+void FeedLayer::fnForResetEdgeParallelogramAction() {
+    if (!_ledgeParallelogram) loadEdgeParallelogram();
+    if (!_ledgeParallelogram) return;
+    _ledgeParallelogramAction.stop();
+    auto emitter = _ledgeParallelogram;
+    emitter->setDuration(-1);
+    if (!emitter->isActive()) emitter->resetSystem();
+    auto self = weakSelf();
+    std::weak_ptr<engine::ParticleSystem> weakEmitter = emitter;
+    // At 3 s the emitter and its fade are forgotten together, so a later trail starts afresh and
+    // cannot stop this one's removal.
+    _ledgeParallelogramAction = emitter->runAction(*seq(wait(3), call([self, weakEmitter] {
+                                                            auto e = weakEmitter.lock();
+                                                            if (e) e->stopSystem();
+                                                            auto s = self.lock();
+                                                            if (s && e && s->_ledgeParallelogram == e) {
+                                                                s->_ledgeParallelogram = nullptr;
+                                                                s->_ledgeParallelogramAction = {};
+                                                            }
+                                                        }),
+                                                        wait(1), std::make_unique<engine::RemoveSelf>()));
+}
+
+void FeedLayer::fnForGrowth() {
+    sendGrowUpStatix();
+    _number = 0;
+    fnForStopPrompt();
+    auto self = weakSelf();
+    auto step = [self](std::function<void(FeedLayer&)> fn) {
+        return call([self, fn = std::move(fn)] {
+            if (auto s = self.lock()) fn(*s);
+        });
+    };
+    runAction(*seq(wait(spec_.growthWait), step([](FeedLayer& s) {
+                       s.loadFlowers();
+                       sound::lplaySound(kCheer);
+                       if (s.spec_.youngCheer) sound::lplaySound(s.spec_.youngCheer);
+                       if (s._young) s._young->fnForHappy();
+                   }),
+                   wait(spec_.happyWait), step([](FeedLayer& s) {
+                       sound::lplaySound(kChangeSound);
+                       s.loadSmoke({s.x(450), 80});
+                   }),
+                   wait(spec_.swapWait), step([](FeedLayer& s) {
+                       if (s._young) s._young->remove();
+                       s._young = nullptr;
+                       s.loadGrownAnimal();
+                       s.fnForFingerPrompt();
+                       sound::lplaySound(s.spec_.grownVoice);
+                   })));
+}
+
+void FeedLayer::loadFlowers() {
+    double fx = spec_.flowersX ? x(*spec_.flowersX) : qx::V::w() / 2;
+    for (int i = 1; i <= 6; ++i) {
+        auto flowers = CountEffects::addParticle(*this, kFlowers, LTools::CP(fx, 620), spec_.ui + 3);
+        if (!flowers) continue;
+        flowers->setName("flowers");
+        flowers->setTexture("common/particle/flowers/" + std::to_string(i) + ".png");
+        flowers->setEmissionRate(10);
+    }
+}
+
+void FeedLayer::loadSmoke(engine::Vec2 point) {
+    auto smoke = std::make_shared<qx::SpriteClass>(std::string(kSmoke) + "1.png");
+    smoke->setName("smoke");
+    addChild(smoke, spec_.smoke);
+    cp(*smoke, point);
+    smoke->setAnchor({0.5, 0.2});
+    smoke->setScale(spec_.smokeScale);
+    smoke->runAction(*seq(engine::FrameAnimation::numbered(kSmoke, 10, spec_.smokeFrameSeconds),
+                          std::make_unique<engine::RemoveSelf>()));
+}
+
+void FeedLayer::fnForFingerPrompt() {
+    if (!_bg) return;
+    _bg->stopAllActions();
+    auto self = weakSelf();
+    _bg->runAction(*seq(wait(kPromptSeconds), call([self] {
+                            if (auto s = self.lock()) s->loadFinger();
+                        })));
+}
+
+void FeedLayer::loadFinger() {
+    remoevFinger();
+    auto animal = grownAnimal();
+    if (!animal) return;
+    _finger = std::make_shared<qx::SpriteClass>(std::string(kFinger) + "1.png");
+    _finger->setName("finger");
+    addChild(_finger, spec_.ui);
+    _finger->setPosition(animal->position() + spec_.fingerOffset);
+    std::vector<std::string> forth, back;
+    for (int i = 1; i <= 3; ++i) forth.push_back(std::string(kFinger) + std::to_string(i) + ".png");
+    back.assign(forth.rbegin(), forth.rend());
+    _finger->runAction(engine::Repeat(seq(std::make_unique<engine::FrameAnimation>(forth, 0.1),
+                                          std::make_unique<engine::FrameAnimation>(back, 0.1)),
+                                      0));
+}
+
+void FeedLayer::remoevFinger() {
+    if (!_finger) return;
+    _finger->remove();
+    _finger = nullptr;
+}
+
+void FeedLayer::fnForHandOver() {
+    auto record = goodsData(spec_.game, spec_.kind, n_);
+    auto& ctx = engine::Context::current();
+    auto& armatures = ctx.service<engine::ArmatureDataManager>();
+    armatures.forget(std::string(spec_.armatures.small.file) + ".xml");
+    armatures.forget(std::string(spec_.armatures.big.file) + ".xml");
+    ctx.frames().removeAll();
+    ctx.textures().removeAll();
+    host::app().game.enterScene("goods", goodsSceneParams(record));
+}
+
+}  // namespace number
