@@ -9,6 +9,7 @@
 #include "packs/number/app/common/DragonBone/DragonBone.h"
 #include "packs/number/app/common/node/NumberSprite.h"
 #include "packs/number/app/shopping/config/ShoppingArmatureConfig.h"
+#include "packs/number/com/NativeAd.h"
 #include "packs/number/app/shopping/config/ShoppingMovekeys.h"
 #include "packs/number/app/shopping/const/ShoppingDataMange.h"
 #include "shopping_fixture.h"
@@ -319,6 +320,20 @@ TEST(ShoppingCount, TwoQuickGoodsBothBurstWithTheLaterCount) {
         bursts.push_back(static_cast<engine::ParticleSystem&>(*n).texture()->key());
     ASSERT_EQ(bursts.size(), 2u);
     for (auto& key : bursts) EXPECT_NE(key.find("common/number/frame/2.png"), std::string::npos) << key;
+}
+
+// Where native ads are open (channel "A023", language "zh"), the game's render starts the play
+// timer; the hub alone does not.
+TEST(ShoppingLayer, RenderStartsTheAdPlayTimer) {
+    auto settings = shopSettings(7, 960, 540, "zh");
+    settings.channel = "A023";
+    Shop s(settings);
+    s.h->start();
+    s.h->advance(1.05);
+    ASSERT_FALSE(number::nativeAd(s.h->app()).timer.running());
+    Shop game(settings);
+    ASSERT_TRUE(game.openFromHub());
+    EXPECT_TRUE(number::nativeAd(game.h->app()).timer.running());
 }
 
 }  // namespace

@@ -12,7 +12,6 @@
 #include "packs/number/app/common/const/LInit.h"
 #include "packs/number/app/common/node/NumberSprite.h"
 #include "packs/number/app/shopping/node/AssociationNode.h"
-#include "packs/number/com/NativeAd.h"
 #include "shopping_fixture.h"
 
 namespace shopping_test {
@@ -84,7 +83,6 @@ TEST_P(ShoppingRoad, ThreeRoundsFromTheHubToTheEncouragement) {
     ASSERT_TRUE(shelfPicture);
     EXPECT_TRUE(near(shelfPicture->position(), {551 + X, 286 + L}));
     EXPECT_EQ(s.played(sounds.enter), 1);
-    EXPECT_TRUE(number::nativeAd(h.app()).timer.running()) << "the layer starts the ad play timer";
 
     // Nothing moves before 2.5 s.
     EXPECT_FALSE(s.gateOpen());
