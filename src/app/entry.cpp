@@ -16,6 +16,9 @@ namespace {
 
 // Settings the config may have changed, applied again to what was derived from them.
 void applySettings(host::App& app) {
+    auto language = host::languageFromTag(app.settings.lang);
+    if (!language.note.empty()) app.engine.log.warn(language.note);
+    app.settings.lang = language.code;
     auto crashReporter = app.globals.crashReportScriptException;
     app.globals.reset(app.settings);
     app.globals.crashReportScriptException = crashReporter;

@@ -1,5 +1,7 @@
 #include "app/options.h"
 
+#include "host/settings.h"
+
 #include <cstdio>
 #include <filesystem>
 
@@ -77,11 +79,17 @@ bool validName(const std::string& s, bool allowDots) {
     });
 }
 
+std::string languageHelp() {
+    std::string list;
+    for (auto& c : host::knownLanguages()) list += (list.empty() ? "" : " ") + c;
+    return "language: " + list + " (default en); tags such as zh-Hans, zh-TW or en-US map to these";
+}
+
 const std::vector<OptionSpec>& specs() {
     static const std::vector<OptionSpec> table = {
         {"pack", 1, "NAME", "game pack: number, zemlik, monster, feeling or vendrapo (default number)",
          choice(&AppOptions::pack, "pack", {"number", "zemlik", "monster", "feeling", "vendrapo"})},
-        {"lang", 1, "CODE", "language code, e.g. en, ru, zh-Hans (default en)",
+        {"lang", 1, "CODE", languageHelp(),
          [](AppOptions& o, const Values& v) -> std::optional<std::string> {
              const std::string& s = v[0];
              size_t letters = std::find_if(s.begin(), s.end(), [](char c) { return !std::isalpha(static_cast<unsigned char>(c)); }) - s.begin();

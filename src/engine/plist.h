@@ -1,4 +1,4 @@
-// Apple XML property lists read into Value, and the "{x,y}" / "{{x,y},{w,h}}" strings they carry.
+// XML property lists read into Value, and the "{x,y}" / "{{x,y},{w,h}}" strings they carry.
 #pragma once
 #include <optional>
 #include <string>

@@ -1,4 +1,4 @@
-// Sprite frames by name, read from TexturePacker-style plist atlases or added in code.
+// Sprite frames by name, read from frames-dictionary plist atlases or added in code.
 #pragma once
 #include <map>
 #include <string>

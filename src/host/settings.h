@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace host {
 
@@ -23,6 +24,20 @@ struct Settings {
 
     bool isIos() const { return platform == "ios"; }
 };
+
+// The language codes the packs' rules, voices and titles know: zh (simplified), zht (traditional), en,
+// ja, ko, fr, es, de, ru, pt, ar, vi, id.
+const std::vector<std::string>& knownLanguages();
+
+// A device language tag as the app uses it: a known code stays; zh-Hans, zh-CN and zh-SG (and other
+// zh tags) are "zh"; zh-Hant, zh-TW, zh-HK and zh-MO are "zht"; a region or script tag of another
+// known language is its language ("en-US" is "en"; "_" counts as "-", case is ignored). A tag of an
+// unknown language stays as given. `note` says what was done when the code is not kept as given.
+struct LanguageChoice {
+    std::string code;
+    std::string note;
+};
+LanguageChoice languageFromTag(const std::string& tag);
 
 // The user's data folder for stored flags ($XDG_DATA_HOME/tapling or ~/.local/share/tapling).
 std::string defaultDataDir();

@@ -64,11 +64,11 @@ TEST(Options, AcceptedCommandLines) {
              EXPECT_FALSE(o.frameLimit());
              EXPECT_EQ(o.logLevel, engine::LogLevel::Info);
          }},
-        {"--pack vendrapo --lang pt-BR --platform ios --channel store.huawei-2", [](const AppOptions& o) {
+        {"--pack vendrapo --lang pt-BR --platform ios --channel store.east-2", [](const AppOptions& o) {
              EXPECT_EQ(o.pack, "vendrapo");
              EXPECT_EQ(o.lang, "pt-BR");
              EXPECT_EQ(o.platform, "ios");
-             EXPECT_EQ(o.channel, "store.huawei-2");
+             EXPECT_EQ(o.channel, "store.east-2");
          }},
         {"--size 1280X800 --fullscreen --mute --seed 4294967295", [](const AppOptions& o) {
              EXPECT_EQ(o.width, 1280);

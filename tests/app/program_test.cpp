@@ -104,3 +104,23 @@ TEST_F(Program, AScriptErrorInACountingSceneIsTaggedWithThePackAndTheRunGoesOn) 
     EXPECT_NE(r.output.find("caughtScriptError [(number)[goods]]"), std::string::npos) << r.output;
     EXPECT_TRUE(fs::exists(path("last.png"))) << "the run stopped at the error";
 }
+
+// A region or script tag plays as its language: zh-Hans runs exactly as zh (the mascot's voice from
+// the zh folder), with a note saying so; the help lists the codes.
+TEST_F(Program, ALanguageTagRunsAsTheCodeItMapsTo) {
+    auto goods = [this](const std::string& lang) {
+        return run({"--lang", lang, "--headless", "--seconds", "4", "--log-level", "debug", "--seed", "7", "--scene",
+                    "goods", "--scene-args", R"({"goodsData":{"sceneName":"chicken","kind":"egg","number":3}})"});
+    };
+    auto tagged = goods("zh-Hans");
+    auto plain = goods("zh");
+    ASSERT_EQ(tagged.status, 0) << tagged.output;
+    ASSERT_EQ(plain.status, 0) << plain.output;
+    const std::string note = "language zh-Hans is taken as zh\n";
+    ASSERT_EQ(tagged.output.find(note), 0u) << tagged.output;
+    EXPECT_EQ(tagged.output.substr(note.size()), plain.output);
+    EXPECT_NE(plain.output.find("sound/number/zh/effect/008011.mp3"), std::string::npos) << plain.output;
+
+    auto help = run({"--help"});
+    EXPECT_NE(help.output.find("zh zht en ja ko fr es de ru pt ar vi id"), std::string::npos) << help.output;
+}

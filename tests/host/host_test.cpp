@@ -5,6 +5,7 @@
 #include "engine/scene.h"
 #include "framework/registry.h"
 #include "host/globals.h"
+#include "host/settings.h"
 #include "host/unative.h"
 #include "support/harness.h"
 
@@ -62,6 +63,30 @@ TEST(Host, TheStartedPackIsTheCurrentModuleUntilAnotherPackIsUsed) {
     h.app().usePack(broken);
     EXPECT_THROW(h.app().game.startup(), engine::ScriptError);
     EXPECT_FALSE(h.app().globals.QX_CURRENT_UPDATE_MODULE);
+}
+
+TEST(Host, LanguageTagsMapToTheCodesTheAppKnows) {
+    struct Case {
+        const char* tag;
+        const char* code;
+        bool noted;
+    };
+    const Case cases[] = {
+        {"zh", "zh", false},         {"zht", "zht", false},      {"en", "en", false},
+        {"zh-Hans", "zh", true},     {"zh-CN", "zh", true},      {"zh-SG", "zh", true},
+        {"zh_cn", "zh", true},       {"zh-Hans-CN", "zh", true}, {"zh-Hant", "zht", true},
+        {"zh-TW", "zht", true},      {"zh-HK", "zht", true},     {"zh-MO", "zht", true},
+        {"zh-Hant-HK", "zht", true}, {"en-US", "en", true},      {"pt-BR", "pt", true},
+        {"FR", "fr", true},          {"it", "it", true},         {"it-IT", "it-IT", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tag);
+        auto choice = host::languageFromTag(c.tag);
+        EXPECT_EQ(choice.code, c.code);
+        EXPECT_EQ(!choice.note.empty(), c.noted) << choice.note;
+    }
+    EXPECT_NE(host::languageFromTag("it").note.find("zh, zht, en, ja, ko, fr, es, de, ru, pt, ar, vi, id"),
+              std::string::npos);
 }
 
 TEST(Host, EnterSceneHandsParamsAndTheFirstPendingSwitchWins) {

@@ -6,6 +6,7 @@
 #include "packs/number/app/common/scene/NumberScene.h"
 #include "packs/number/app/chicken/register_chicken.h"
 #include "packs/number/app/cow/register_cow.h"
+#include "packs/number/app/fish/register_fish.h"
 #include "packs/number/app/goods/register_goods.h"
 #include "packs/number/app/plant/register_plant.h"
 #include "packs/number/app/select/register_select.h"
@@ -36,6 +37,7 @@ void registerPack(host::PackDef& def) {
     registerGoods(def);
     registerChicken(def);
     registerCow(def);
+    registerFish(def);
     registerPlant(def);
     registerShopping(def);
     registerSelect(def);

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <string>
 
+#include "engine/files.h"
 #include "engine/scene.h"
 #include "packs/feeling/com/RecommendAppData.h"
 #include "packs/feeling/com/RecommendAppLinks.h"
@@ -106,6 +107,23 @@ TEST(RecommendApps, BadDataFilesAreWarningsNotCrashes) {
     EXPECT_EQ(warnings, 4);
 }
 
+// The store address is data: a context that cannot find it makes no links and says so.
+TEST(RecommendApps, WithoutTheStoreAddressThereAreNoLinks) {
+    Harness h(emptyPack());
+    auto dir = std::filesystem::path(h.dataDir());
+    std::ofstream(dir / "rows.plist") << "<plist><dict><key>ok</key><dict><key>slug</key><string>s</string>"
+                                         "<key>storeId</key><string>1</string></dict></dict></plist>";
+    engine::Context bare;
+    bare.log.setEcho(false);
+    bare.files().setRoot(dir.string());
+    auto t = number::RecommendAppTable::load(bare, (dir / "rows.plist").string(), "en");
+    EXPECT_TRUE(t.AppData().empty());
+    int said = 0;
+    for (const auto& l : bare.log.printed()) said += l.find("no store address (iosStore)") != std::string::npos;
+    EXPECT_EQ(said, 1);
+    EXPECT_EQ(number::iosStoreAddress(h.engine()), std::optional<std::string>("https://itunes.apple.com"));
+}
+
 TEST(RecommendApps, FeelingLinksHaveEveryLanguage) {
     Harness h(emptyPack());
     const auto& links = feeling::RecommendAppLinks::get(h.app());
@@ -117,7 +135,7 @@ TEST(RecommendApps, FeelingLinksHaveEveryLanguage) {
         EXPECT_EQ(l.android.size(), 10u) << l.appkey;
         for (const char* lang : feeling::RecommendAppLinks::kLanguages) {
             ASSERT_TRUE(l.ios.count(lang)) << lang;
-            EXPECT_EQ(l.ios.at(lang).rfind(number::storeLinkPrefix(number::regionTag(lang)), 0), 0u)
+            EXPECT_EQ(l.ios.at(lang).rfind(number::storeLinkPrefix("https://itunes.apple.com", number::regionTag(lang)), 0), 0u)
                 << l.ios.at(lang);
             if (std::string(lang) != "zh") {
                 EXPECT_EQ(l.android.at(lang), "https://play.google.com/store/apps/details?id=" + l.androidkey);

@@ -208,7 +208,9 @@ TEST_P(PlantGrowth, TheToolsActionThenTheGrowthSound) {
     playToTools(g.kind);
     auto plant = layer()->plantVector().front();
     auto tool = layer()->toolVector().front();
+    EXPECT_EQ(plant->moveId(), plant->moves().standbyA) << "the sprout idles once it has sprouted";
     tapTool(*tool);
+    EXPECT_EQ(tool->touchState(), engine::TouchState::Off) << "untouchable on its way to the plant";
     double served = now();
     ASSERT_GT(waitFor([&] { return played(g.sound) == 1; }), 0);
     EXPECT_NEAR(now() - served, g.afterServe, kTol);
@@ -235,6 +237,7 @@ TEST_F(PlantGame, TheSunsBeamsSwingFromTheirStartAndTheCanPoursBelowItself) {
     ASSERT_GT(waitFor([&] { return sun->childByName("sunBeam1") != nullptr; }, 1), 0);
     EXPECT_EQ(played("00804003"), 1);
     h.advance(0.5);
+    EXPECT_TRUE(h.screenshot(screenshotPath("plant_sun.png")));
     const double starts[] = {0, 20, 40, 50, 70, 90};
     const int dirs[] = {1, 1, 1, -1, -1, -1};
     for (int i = 0; i < 6; ++i) {

@@ -206,6 +206,32 @@ TEST_F(PlantGame, FromTheHubThroughEveryPhaseToTheGoodsGameAndBack) {
     EXPECT_EQ(goods->number(), 3);
     EXPECT_GT(waitFor([&] { return sceneName() == "select"; }, 6), 0);
     EXPECT_EQ(h.app().globals.CYCLE_SCENE_COUNT, 4);
+
+    // The next visit registers the forgotten skeletons again: round 4 sprouts four plants.
+    h.advance(1.05);
+    hub = h.findType<number::select::Main>();
+    ASSERT_TRUE(hub);
+    c = centreOf(*hub->buildings().at("plant"));
+    h.tap(c.x, c.y);
+    ASSERT_GT(waitFor([&] { return sceneName() == "plant"; }, 1), 0);
+    EXPECT_EQ(layer()->count(), 4);
+    playToTools("corn");
+    EXPECT_EQ(layer()->plantVector().size(), 4u);
+    EXPECT_TRUE(h.errors().empty()) << h.errors().front();
+}
+
+TEST_F(PlantGame, TheBackButtonLeadsToTheHubAtAnyTime) {
+    enterPlant(3);
+    h.advance(0.6);
+    chooseBag("tomato");
+    h.advance(3.0);  // sowing
+    auto back = number::buttonLayerOf(*layer()).backButton();
+    ASSERT_TRUE(back);
+    auto c = centreOf(*back);
+    h.tap(c.x, c.y);
+    ASSERT_GT(waitFor([&] { return sceneName() == "select"; }, 2), 0);
+    h.advance(10);
+    EXPECT_EQ(sceneName(), "select");
     EXPECT_TRUE(h.errors().empty()) << h.errors().front();
 }
 

@@ -23,6 +23,7 @@
 #include "packs/number/app/chicken/layer/MainLayer.h"
 #include "packs/number/app/cow/layer/MainLayer.h"
 #include "packs/number/app/plant/layer/MainLayer.h"
+#include "packs/number/app/fish/layer/MainLayer.h"
 #include "packs/number/app/select/config/SelectConfig.h"
 #include "packs/number/app/select/layer/MainLayer.h"
 #include "packs/number/app/select/node/SelectAnimalSmallChicken.h"
@@ -70,7 +71,8 @@ struct HubFiles {
 
 class Hub : public ::testing::Test {
 protected:
-    explicit Hub(host::Settings settings = hubSettings()) : h(hubPack(), std::move(settings)), files(h) {}
+    explicit Hub(host::Settings settings = hubSettings(), host::PackRegistry packs = hubPack())
+        : h(std::move(packs), std::move(settings)), files(h) {}
 
     void start() {
         h.start();
@@ -224,6 +226,9 @@ TEST_P(HubBuildings, ReleaseOpensItsGameAfterAFifthOfASecond) {
         }
         if (key == "cow") {
             EXPECT_NE(dynamic_cast<number::cow::Main*>(scene->getMainLayer().get()), nullptr);
+        }
+        if (key == "fish") {
+            EXPECT_NE(dynamic_cast<number::fish::Main*>(scene->getMainLayer().get()), nullptr);
         }
         EXPECT_TRUE(h.errors().empty()) << h.errors().front();
         return;
@@ -380,7 +385,23 @@ TEST_F(Hub, TouchingABuildingEndsAFlash) {
     }
 }
 
-TEST_F(Hub, StandInGoesBackToTheHub) {
+// The stand-in a game gets while it is not built, here in the fish game's place.
+struct HubWithStandIn : Hub {
+    static host::PackRegistry pack() {
+        host::PackRegistry r;
+        r.add("number", [](host::PackDef& def) {
+            def.name = "number";
+            number::registerPack(def);
+            def.modules[number::NumberScene::layerModule("fish")] = [](const engine::Value& p) {
+                return std::make_shared<number::StandInLayer>("fish", p);
+            };
+        });
+        return r;
+    }
+    HubWithStandIn() : Hub(hubSettings(), pack()) {}
+};
+
+TEST_F(HubWithStandIn, StandInGoesBackToTheHub) {
     start();
     h.advance(1.05);
     tapNode(*building("fish"));

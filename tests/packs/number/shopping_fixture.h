@@ -69,10 +69,17 @@ public:
         stdfs::path root = TAPLING_ARCHIVE_DIR;
         if (!leaveOut.empty()) {
             const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-            copy_ = stdfs::temp_directory_path() /
-                    ("tapling_shop_" + std::string(info->name()) + "_" + std::to_string(::getpid()));
+            std::string name = std::string(info->test_suite_name()) + "_" + info->name();
+            for (auto& ch : name)
+                if (ch == '/') ch = '_';
+            copy_ = stdfs::temp_directory_path() / ("tapling_shop_" + name + "_" + std::to_string(::getpid()));
             stdfs::remove_all(copy_);
-            stdfs::copy(root, copy_, stdfs::copy_options::recursive | stdfs::copy_options::create_symlinks);
+            stdfs::create_directories(copy_);
+            for (auto& e : stdfs::recursive_directory_iterator(root)) {
+                auto to = copy_ / stdfs::relative(e.path(), root);
+                if (e.is_directory()) stdfs::create_directories(to);
+                else stdfs::create_symlink(e.path(), to);
+            }
             for (auto& p : leaveOut) stdfs::remove_all(copy_ / p);
             root = copy_;
         }

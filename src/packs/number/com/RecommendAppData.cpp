@@ -16,12 +16,29 @@ std::string regionTag(const std::string& lang) {
     return it == regions.end() ? lang : it->second;
 }
 
-std::string storeLinkPrefix(const std::string& region) { return "https://itunes.apple.com/" + region + "/app/"; }
+std::optional<std::string> iosStoreAddress(engine::Context& ctx) {
+    auto text = ctx.files().readText(kStoreFile);
+    std::optional<engine::Value> doc;
+    if (text) doc = engine::parsePlist(*text);
+    std::optional<std::string> address;
+    if (doc && doc->isMap()) address = (*doc)["iosStore"].string();
+    if (!address || address->empty()) {
+        ctx.log.warn(std::string("recommended apps: no store address (iosStore) in ") + kStoreFile);
+        return std::nullopt;
+    }
+    return address;
+}
+
+std::string storeLinkPrefix(const std::string& storeAddress, const std::string& region) {
+    return storeAddress + "/" + region + "/app/";
+}
 
 RecommendAppTable RecommendAppTable::load(engine::Context& ctx, const std::string& dataFile, const std::string& lang) {
     RecommendAppTable t;
     t.region_ = regionTag(lang);
-    t.prefix_ = storeLinkPrefix(t.region_);
+    auto store = iosStoreAddress(ctx);
+    if (!store) return t;
+    t.prefix_ = storeLinkPrefix(*store, t.region_);
     auto text = ctx.files().readText(dataFile);
     if (!text) {
         ctx.log.warn("recommended apps: no data file " + dataFile);

@@ -4,6 +4,7 @@
 // The table type is shared by the packs that carry such a list.
 #pragma once
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,8 +22,12 @@ namespace number {
 
 // "zh" -> "cn", "zht" -> "tw", "ja" -> "jp", "ko" -> "kr", "en" -> "us", any other code as it is.
 std::string regionTag(const std::string& lang);
-// The iOS store address, "/", the region and "/app/".
-std::string storeLinkPrefix(const std::string& region);
+// The pack data file that holds the iOS store's address ("iosStore").
+inline constexpr const char* kStoreFile = "assets/data/recommended_apps/store.plist";
+// That address; nullopt, with a logged warning, when the file or the key cannot be read.
+std::optional<std::string> iosStoreAddress(engine::Context& ctx);
+// The store address, "/", the region and "/app/".
+std::string storeLinkPrefix(const std::string& storeAddress, const std::string& region);
 
 struct AppRecord {
     std::string zh;       // Chinese title
@@ -34,9 +39,10 @@ using AppDataMap = std::map<std::string, AppRecord>;
 
 class RecommendAppTable {
 public:
-    // Reads a data file: a property-list dict from package id to {zh, slug, storeId, query}.
-    // A missing or malformed file, or a row without slug or store id, is a logged warning; the
-    // table then holds the rows it could read.
+    // Reads a data file: a property-list dict from package id to {zh, slug, storeId, query}; the
+    // links start with the store address of kStoreFile. A missing or malformed file, a missing
+    // store address, or a row without slug or store id, is a logged warning; the table then holds
+    // the rows it could read (none without a store address).
     static RecommendAppTable load(engine::Context& ctx, const std::string& dataFile, const std::string& lang);
 
     const std::string& region() const { return region_; }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "packs/number/app/common/const/LFactory.h"
 #include "packs/number/app/select/layer/MainLayer.h"
 #include "packs/number/app/select/node/BuildingNode.h"
 #include "packs/number/app/select/node/SelectAnimalArmature.h"
@@ -12,20 +13,16 @@
 namespace number {
 
 namespace {
-template <class T>
-host::ModuleFactory factoryOf() {
-    return [](const engine::Value& params) -> std::shared_ptr<engine::Node> { return std::make_shared<T>(params); };
-}
-constexpr const char* kStandIns[] = {"fish", nullptr};
+constexpr const char* kStandIns[] = {nullptr};  // every game is built
 }  // namespace
 
 const char* const* standInGames() { return kStandIns; }
 
 void registerSelect(host::PackDef& def) {
-    def.modules["app.select.layer.MainLayer"] = factoryOf<select::Main>();
-    def.modules["app.select.node.BuildingNode"] = factoryOf<select::BuildingNode>();
-    def.modules["app.select.node.SelectAnimalArmature"] = factoryOf<select::SelectAnimalArmature>();
-    def.modules["app.select.node.SelectAnimalSmallChicken"] = factoryOf<select::SelectAnimalSmallChicken>();
+    def.modules["app.select.layer.MainLayer"] = moduleFactory<select::Main>();
+    def.modules["app.select.node.BuildingNode"] = moduleFactory<select::BuildingNode>();
+    def.modules["app.select.node.SelectAnimalArmature"] = moduleFactory<select::SelectAnimalArmature>();
+    def.modules["app.select.node.SelectAnimalSmallChicken"] = moduleFactory<select::SelectAnimalSmallChicken>();
     for (const char* const* g = kStandIns; *g; ++g) {
         std::string game = *g;
         def.modules.emplace("app." + game + ".layer.MainLayer",

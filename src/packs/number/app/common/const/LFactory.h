@@ -39,6 +39,12 @@ std::optional<ModuleClass> createFishByType(const std::string& key);
 std::optional<ModuleClass> createPlantToolPath(const std::string& key);
 }  // namespace LFactory
 
+// A registry entry that makes a T from the parameter map.
+template <class T>
+host::ModuleFactory moduleFactory() {
+    return [](const engine::Value& params) -> std::shared_ptr<engine::Node> { return std::make_shared<T>(params); };
+}
+
 // The class registered under a module name in the current app's pack; a script error when none.
 ModuleClass requireModule(const std::string& module);
 

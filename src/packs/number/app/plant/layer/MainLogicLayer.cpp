@@ -154,10 +154,8 @@ void MainLogic::fnForGrowUp(const std::shared_ptr<PlantBase>& plant, ToolBase& t
     std::weak_ptr<PlantBase> grown = plant;
     auto served = weakAs<ToolBase>(tool);
     std::string key = tool.id();
-    tool.line({fnStep([served] {
-                   if (auto t = served.lock()) t->unbindTouch();
-               }),
-               step({"moveTo", 0.3, plant->position() + engine::Vec2{100, 150}}), fnStep([served] {
+    tool.unbindTouch();  // at once: the list's first step only runs on the next frame
+    tool.line({step({"moveTo", 0.3, plant->position() + engine::Vec2{100, 150}}), fnStep([served] {
                    if (auto t = served.lock()) t->fnForGrowAble();
                }),
                delayStep(2), fnStep([grown, key] {

@@ -1,0 +1,56 @@
+// The generated placeholder tree on a harness's search path, or a copy of it with some files taken
+// out (for the tests of a missing picture or skeleton); the copy goes when the tree does.
+#pragma once
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/files.h"
+#include "support/harness.h"
+
+namespace number_test {
+
+class AssetTree {
+public:
+    // tag names the copy's folder; without: paths under the tree to leave out of the copy.
+    AssetTree(testing_support::Harness& h, const std::string& tag, const std::vector<std::string>& without = {}) {
+#ifdef TAPLING_ARCHIVE_DIR
+        namespace stdfs = std::filesystem;
+        std::string root = TAPLING_ARCHIVE_DIR;
+        if (!without.empty()) {
+            const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+            copy_ = stdfs::temp_directory_path() /
+                    ("tapling_" + tag + "_" + std::string(info->name()) + "_" + std::to_string(::getpid()));
+            stdfs::remove_all(copy_);
+            stdfs::copy(root, copy_, stdfs::copy_options::recursive);
+            for (auto& f : without) EXPECT_TRUE(stdfs::remove(copy_ / f)) << f;
+            root = copy_.string();
+        }
+        h.engine().files().addSearchPath(root + "/");
+#else
+        (void)h, (void)tag, (void)without;
+#endif
+    }
+    ~AssetTree() {
+        std::error_code ec;
+        if (!copy_.empty()) std::filesystem::remove_all(copy_, ec);
+    }
+    AssetTree(const AssetTree&) = delete;
+    AssetTree& operator=(const AssetTree&) = delete;
+
+private:
+    std::filesystem::path copy_;
+};
+
+// A file in the tests' screenshot folder (beside the test program), made when needed.
+inline std::string screenshotPath(const std::string& name) {
+    namespace stdfs = std::filesystem;
+    auto dir = stdfs::read_symlink("/proc/self/exe").parent_path() / "screenshots";
+    stdfs::create_directories(dir);
+    return (dir / name).string();
+}
+
+}  // namespace number_test

@@ -1,0 +1,166 @@
+// The fish game's round data and the geometry of its scenery: the bags of kinds and spawn points,
+// the count by cycle index, the catch-frame layouts, the line pieces and the wave scroll.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "engine/error.h"
+#include "framework/screen_size.h"
+#include "packs/number/app/fish/config/FishKindConfig.h"
+#include "packs/number/app/fish/const/FishDataMange.h"
+#include "packs/number/app/fish/node/LineNode.h"
+#include "packs/number/app/fish/node/WaveNode.h"
+#include "fish_fixture.h"
+
+namespace fish_test {
+namespace {
+
+namespace data = number::fish::FishDataMange;
+using engine::Vec2;
+
+struct FishData : FishGame {
+    void SetUp() override { h.start(); }
+};
+
+TEST_F(FishData, FiveRoundsFiveWantedKindsThenAFullBag) {
+    std::set<std::string> wanted;
+    for (int round = 0; round < 5; ++round) {
+        data::ctor();
+        wanted.insert(data::getFishObjName());
+        auto others = data::getFishOtherKinds();
+        EXPECT_EQ(others.size(), 4u);
+        EXPECT_EQ(std::count(others.begin(), others.end(), data::getFishObjName()), 0);
+    }
+    EXPECT_EQ(wanted.size(), 5u);
+    EXPECT_TRUE(data::wantedBag().empty());
+    data::ctor();
+    EXPECT_EQ(data::wantedBag().size(), 4u) << "the sixth round draws from a refilled bag";
+}
+
+TEST_F(FishData, OtherKindsComeInPassesOfFourAndEachRoundStartsAPass) {
+    data::ctor();
+    std::vector<std::string> drawn;
+    for (int i = 0; i < 4; ++i) drawn.push_back(data::getFishOther());
+    auto sorted = drawn;
+    std::sort(sorted.begin(), sorted.end());
+    auto others = data::getFishOtherKinds();
+    std::sort(others.begin(), others.end());
+    EXPECT_EQ(sorted, others);
+    EXPECT_TRUE(std::count(drawn.begin(), drawn.end(), data::getFishOther()) == 1) << "the fifth repeats one";
+    data::getFishOther();
+    data::ctor();  // a new round: a new pass, from the new round's four
+    std::set<std::string> fresh;
+    for (int i = 0; i < 4; ++i) fresh.insert(data::getFishOther());
+    EXPECT_EQ(fresh.size(), 4u);
+    EXPECT_EQ(fresh.count(data::getFishObjName()), 0u);
+}
+
+TEST_F(FishData, SixSpawnPointsPerPassFromTheScreenAtFirstUse) {
+    data::ctor();
+    double w = qx::V::w();
+    std::vector<Vec2> expected = {{-200, 80}, {w + 200, 80}, {-200, 120}, {w + 200, 120}, {-200, 150}, {w + 200, 150}};
+    EXPECT_EQ(data::spawnPoints(), expected);
+    std::vector<Vec2> drawn;
+    for (int i = 0; i < 6; ++i) drawn.push_back(data::getFishPoint());
+    for (auto& p : expected) EXPECT_EQ(std::count(drawn.begin(), drawn.end(), p), 1);
+    auto seventh = data::getFishPoint();
+    EXPECT_EQ(std::count(expected.begin(), expected.end(), seventh), 1) << "a new pass";
+}
+
+struct Cycle {
+    int index, count;
+    bool warns;
+};
+class FishCycle : public FishData, public ::testing::WithParamInterface<Cycle> {};
+
+TEST_P(FishCycle, CountByCycleIndexOutsideOneToFiveClamped) {
+    auto c = GetParam();
+    h.app().globals.CYCLE_SCENE_COUNT = c.index;
+    size_t before = h.engine().log.printed().size();
+    data::ctor();
+    EXPECT_EQ(data::getNumber(), c.count);
+    bool warned = false;
+    const auto& lines = h.engine().log.printed();
+    for (size_t i = before; i < lines.size(); ++i) warned = warned || lines[i].find("CYCLE_SCENE_COUNT") != std::string::npos;
+    EXPECT_EQ(warned, c.warns);
+}
+
+INSTANTIATE_TEST_SUITE_P(Indexes, FishCycle,
+                         ::testing::Values(Cycle{0, 6, true}, Cycle{1, 6, false}, Cycle{5, 10, false},
+                                           Cycle{6, 10, true}));
+
+TEST_F(FishData, CatchFrameLayouts) {
+    std::vector<Vec2> seven = {{812, 362}, {905, 362}, {812, 268}, {905, 268}, {812, 174}, {905, 174}, {857, 80}};
+    EXPECT_EQ(data::getClearFishPoint(7), seven);
+    auto nine = data::getClearFishPoint(9);
+    ASSERT_EQ(nine.size(), 9u);
+    EXPECT_EQ(nine.back(), (Vec2{857, 78}));
+    auto ten = data::getClearFishPoint(10);
+    EXPECT_EQ(ten.back(), (Vec2{905, 78}));
+    EXPECT_EQ(data::getClearFishPoint(6).back(), (Vec2{905, 120}));
+    EXPECT_THROW(data::getClearFishPoint(5), engine::ScriptError);
+    EXPECT_THROW(data::getClearFishPoint(11), engine::ScriptError);
+}
+
+TEST(FishKinds, TableOrderAndIds) {
+    const auto& t = number::fish::FishKindConfig::table();
+    EXPECT_EQ(number::fish::FishKindConfig::keys(),
+              (std::vector<std::string>{"betta", "puffer", "lobster", "tropicalfish", "grouper"}));
+    EXPECT_EQ(t.get("tropicalfish").asInt(), 4);
+    EXPECT_TRUE(t.extended());
+}
+
+struct Piece {
+    Vec2 a, b;
+    double rotation, scaleY;
+};
+class LinePieces : public FishData, public ::testing::WithParamInterface<Piece> {};
+
+TEST_P(LinePieces, HangsFromATowardsB) {
+    auto c = GetParam();
+    auto piece = std::make_shared<number::fish::LineNode>();
+    piece->fnForLineAToB(c.a, c.b);
+    EXPECT_NEAR(piece->rotation(), c.rotation, 1e-9);
+    EXPECT_NEAR(piece->scaleY(), c.scaleY, 1e-9);
+    EXPECT_EQ(piece->position(), c.a);
+    if (c.scaleY > 0) {
+        // The strip's bottom end (2 units below its top centre, turned and stretched) is b.
+        double rad = c.rotation * 3.14159265358979323846 / 180;
+        Vec2 down{0, -2 * c.scaleY};
+        Vec2 end{c.a.x + down.x * std::cos(rad) + down.y * std::sin(rad), c.a.y - down.x * std::sin(rad) + down.y * std::cos(rad)};
+        EXPECT_NEAR(end.x, c.b.x, 1e-9);
+        EXPECT_NEAR(end.y, c.b.y, 1e-9);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Angles, LinePieces,
+                         ::testing::Values(Piece{{100, 300}, {100, 200}, 0, 50}, Piece{{100, 300}, {180, 300}, -90, 40},
+                                           Piece{{100, 300}, {40, 300}, 90, 30}, Piece{{100, 300}, {100, 300}, 90, 0},
+                                           Piece{{0, 0}, {-30, -40}, 90 - std::atan2(40, 30) * 180 / 3.14159265358979323846, 25}));
+
+TEST_F(FishData, WaveWindowSlidesAndWrapsAfterAWidth) {
+    auto wave = std::make_shared<number::fish::WaveNode>();
+    h.scene()->addChild(wave);
+    int w = int(wave->contentSize().width);
+    ASSERT_EQ(w, 1024);
+    wave->scrollStep();
+    EXPECT_EQ(wave->textureRect().origin.x, w - 1);
+    for (int i = 1; i < w; ++i) wave->scrollStep();
+    EXPECT_EQ(wave->offset(), 0);
+    EXPECT_EQ(wave->textureRect().origin.x, 0);
+    wave->scrollStep();
+    EXPECT_EQ(wave->textureRect().origin.x, w - 1);
+    EXPECT_EQ(number::fish::waveWindowX(-1, 8), 7);
+    EXPECT_EQ(number::fish::waveWindowX(-9, 8), 7);
+    EXPECT_EQ(number::fish::waveWindowX(3, 8), 3);
+    // seaCycleMove: repeat wrapping, one step a frame at the default speed.
+    wave->seaCycleMove();
+    EXPECT_TRUE(wave->texture()->params.repeat);
+    h.frames(3);
+    EXPECT_EQ(wave->textureRect().origin.x, w - 4);
+}
+
+}  // namespace
+}  // namespace fish_test

@@ -1,0 +1,158 @@
+// The fish game on the harness: the whole counting pack on the generated placeholder tree (or on a
+// copy of it with some files taken out), with helpers to find the fish, tap them on their bones,
+// wait for the game's moments and watch sounds and analytics.
+#pragma once
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/context.h"
+#include "engine/files.h"
+#include "engine/scene.h"
+#include "framework/framework.h"
+#include "host/app.h"
+#include "packs/number/app/common/scene/ButtonLayer.h"
+#include "packs/number/app/common/scene/NumberScene.h"
+#include "packs/number/app/fish/layer/MainLayer.h"
+#include "packs/number/app/fish/node/FishBase.h"
+#include "packs/number/app/fish/node/FishObj.h"
+#include "packs/number/app/fish/node/FishOther.h"
+#include "packs/number/app/fish/node/PulseSprite.h"
+#include "packs/number/app/fish/node/ZuzuArmature.h"
+#include "packs/number/com/LStatix.h"
+#include "packs/number/register.h"
+#include "support/harness.h"
+#include "asset_tree.h"
+
+namespace fish_test {
+
+namespace stdfs = std::filesystem;
+using number::fish::FishBase;
+using number::fish::FishObj;
+using number::fish::FishOther;
+
+inline host::PackRegistry fishPack() {
+    host::PackRegistry r;
+    r.add("number", [](host::PackDef& def) {
+        def.name = "number";
+        number::registerPack(def);
+    });
+    return r;
+}
+
+inline host::Settings fishSettings(const std::string& lang = "en", uint32_t seed = 20261231) {
+    auto s = testing_support::Harness::testSettings();
+    s.pack = "number";
+    s.lang = lang;
+    s.seed = seed;
+    return s;
+}
+
+class FishGame : public ::testing::Test {
+protected:
+    // without: files of the placeholder tree the test takes out (the tree is copied for that).
+    explicit FishGame(host::Settings settings = fishSettings(), std::vector<std::string> without = {})
+        : h(fishPack(), std::move(settings)),
+          tree_(h, "fish", std::move(without)) {
+        EXPECT_TRUE(h.engine().files().exists("armature/fish/zuzu/xiongmaodiaoyu.xml")) << "is the asset tree generated?";
+    }
+
+    // Straight into the sea (round count n: 1 gives 6 fish).
+    void enterFish(int round = 1, const engine::Value& args = {}) {
+        h.app().globals.CYCLE_SCENE_COUNT = round;
+        h.app().game.startScene = "fish";
+        h.app().game.startSceneArgs = args;
+        h.start();
+        h.frames(1);
+        ASSERT_NE(layer(), nullptr) << (h.errors().empty() ? "" : h.errors().front());
+    }
+
+    std::shared_ptr<number::fish::Main> layer() const { return h.findType<number::fish::Main>(); }
+    std::string sceneName() const { return h.scene() ? h.scene()->sceneName : ""; }
+    double now() { return h.engine().time(); }
+
+    std::vector<std::shared_ptr<FishBase>> fishes() const {
+        std::vector<std::shared_ptr<FishBase>> out;
+        for (auto& n : h.findAll([](engine::Node& n) { return dynamic_cast<FishBase*>(&n) != nullptr; }))
+            out.push_back(std::static_pointer_cast<FishBase>(n));
+        return out;
+    }
+    int count(const std::string& type) const {
+        int n = 0;
+        for (auto& f : fishes()) n += f->_type == type ? 1 : 0;
+        return n;
+    }
+    // A point on one of the fish's bones (the middle of its body), in world points.
+    static engine::Vec2 bonePoint(const FishBase& fish) {
+        auto box = fish._armature->getBone("body")->displayWorldBox();
+        return {box.midX(), box.midY()};
+    }
+    // A swimming fish of that type well inside the screen, away from the frames and the mascot.
+    std::shared_ptr<FishBase> swimmer(const std::string& type) const {
+        std::shared_ptr<FishBase> best;
+        for (auto& f : fishes()) {
+            if (f->_type != type || !f->isInAction() || f->touchState() == engine::TouchState::Off) continue;
+            auto p = bonePoint(*f);
+            if (p.x < 60 || p.x > 680 || p.y < 20) continue;
+            if (!best || std::abs(p.x - 360) < std::abs(bonePoint(*best).x - 360)) best = f;
+        }
+        return best;
+    }
+    // Waits until a fish of that type can be tapped and taps it; the fish tapped.
+    std::shared_ptr<FishBase> tapFish(const std::string& type) {
+        std::shared_ptr<FishBase> f;
+        waitFor([&] { return (f = swimmer(type)) != nullptr && layer()->geTisAllowFish(); }, 20);
+        EXPECT_TRUE(f) << "no " << type << " fish to tap";
+        if (!f) return nullptr;
+        auto p = bonePoint(*f);
+        h.tap(p.x, p.y);
+        return f;
+    }
+
+    // Advances frame by frame until pred holds (checked after each frame); the seconds it took,
+    // or -1 when it did not happen within limit.
+    double waitFor(const std::function<bool()>& pred, double limit = 30) {
+        double start = now();
+        while (now() - start < limit) {
+            h.frames(1);
+            if (pred()) return now() - start;
+        }
+        return -1;
+    }
+
+    int played(const std::string& id) {
+        int n = 0;
+        for (auto& p : h.audio().effectsPlayed()) n += p.find("/" + id + ".mp3") != std::string::npos ? 1 : 0;
+        return n;
+    }
+    int sentEvent(const std::string& id) const {
+        int n = 0;
+        for (auto& c : qx::fw().analytics.calls()) n += c.name == id ? 1 : 0;
+        return n;
+    }
+    int sentStatix(const std::string& event) const {
+        std::string id;
+        for (auto& e : number::statixEvents())
+            if (event == e.name) id = e.id;
+        return sentEvent(id);
+    }
+    // The number image a number sprite shows.
+    static int shows(const engine::Sprite& s) {
+        if (!s.texture()) return 0;
+        const auto& key = s.texture()->key();
+        return std::stoi(key.substr(key.rfind('/') + 1));
+    }
+
+    testing_support::Harness h;
+
+private:
+    number_test::AssetTree tree_;
+};
+
+using number_test::screenshotPath;
+
+}  // namespace fish_test

@@ -1,0 +1,193 @@
+// The shopping game when things go wrong: a refusal just before a round's end, scene arguments,
+// missing files, leaving by the back button in the middle of things, and the headless command.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/image_io.h"
+#include "packs/number/app/common/const/LTools.h"
+#include "packs/number/app/common/scene/ButtonLayer.h"
+#include "packs/number/app/common/scene/NumberScene.h"
+#include "shopping_fixture.h"
+#include "support/program.h"
+
+namespace shopping_test {
+namespace {
+
+using number::shopping::AnimalArmature;
+
+bool waitRound(Shop& s, int round) {
+    for (int i = 0; i < 60 * 8 && s.game->round() != round; ++i) s.h->frames(1);
+    return s.game->round() == round;
+}
+
+void pressBack(Shop& s) {
+    auto& buttons = static_cast<number::NumberScene&>(*s.h->scene()).getButtonLayer();
+    s.tapNode(*buttons.backButton());
+}
+
+// A refusal less than a second before the round's last good, whose end stops the shopper's
+// actions, does not silence the refusals of the next round.
+TEST(ShoppingRefusal, ARefusalJustBeforeARoundsEndLeavesTheNextRoundsRefusalsAloud) {
+    auto shop = shopWith(mixedRounds);
+    ASSERT_TRUE(shop);
+    auto& s = *shop;
+    const auto& sounds = AnimalArmature::soundsOf(s.game->animalKey());
+    s.until(2.6);
+    auto goods = s.shelfGoods();
+    for (size_t i = 0; i + 1 < goods.size(); ++i) s.tapNode(*goods[i]);
+    s.tapNode(*s.decoys()[0]);
+    EXPECT_EQ(s.played(sounds.notWantThis), 1);
+    s.h->advance(0.3);
+    s.tapNode(*goods.back());
+    ASSERT_TRUE(waitRound(s, 2));
+    ASSERT_TRUE([&] {
+        for (int i = 0; i < 60 * 5 && !s.gateOpen(); ++i) s.h->frames(1);
+        return s.gateOpen();
+    }());
+    ASSERT_FALSE(s.decoys().empty());
+    s.tapNode(*s.decoys()[0]);
+    EXPECT_EQ(s.played(sounds.notWantThis), 2);
+    EXPECT_EQ(s.played(sounds.nod), 2);
+    EXPECT_TRUE(s.h->errors().empty()) << s.h->errors().front();
+}
+
+// Started straight on the scene: arguments change nothing.
+TEST(ShoppingScene, ArgumentsAreIgnored) {
+    auto rounds = [](const engine::Value& args) {
+        Shop s(shopSettings(5));
+        s.h->app().game.startScene = "shopping";
+        s.h->app().game.startSceneArgs = args;
+        s.h->start();
+        s.h->frames(1);
+        auto game = s.h->findType<Shopping>();
+        EXPECT_TRUE(game);
+        EXPECT_TRUE(s.h->errors().empty()) << s.h->errors().front();
+        std::vector<std::string> out;
+        if (game)
+            for (auto& r : game->rounds()) out.push_back(r.name + r.kind + std::to_string(r.number));
+        return out;
+    };
+    engine::ValueMap args{{"goodsData", engine::Value(engine::ValueMap{{"kind", engine::Value("egg")}})},
+                          {"number", engine::Value(3)}};
+    EXPECT_EQ(rounds(engine::Value(args)), rounds(engine::Value{}));
+}
+
+// A missing file: one error naming it, no crash, nothing of the half-built game answers a touch,
+// and the back button leads home.
+struct MissingCase {
+    const char* leaveOut;
+    const char* named;
+};
+class ShoppingMissing : public ::testing::TestWithParam<MissingCase> {};
+
+TEST_P(ShoppingMissing, OneErrorAShutGameAndTheWayHome) {
+    auto c = GetParam();
+    Shop s(shopSettings(3), {c.leaveOut});
+    s.h->app().game.startScene = "shopping";
+    s.h->start();
+    s.h->frames(1);
+    ASSERT_EQ(s.h->errors().size(), 1u);
+    EXPECT_NE(s.h->errors().front().find(c.named), std::string::npos) << s.h->errors().front();
+    auto game = s.h->findType<Shopping>();
+    ASSERT_TRUE(game);
+    EXPECT_NE(game->touchState(), engine::TouchState::On);
+    s.game = game;
+    s.t0 = s.h->engine().time();
+    // Taps and drags where the first shelf's goods stand (or would stand).
+    std::vector<engine::Vec2> spots = {{549, 260}, {418, 260}, {438, 410}, {569, 210}};
+    if (!game->rounds().empty() && game->rounds()[0].node)
+        for (auto& g : game->rounds()[0].node->goods()) spots.push_back(s.centreOf(*g));
+    for (double t = 0.5; t < 4; t += 0.5) {
+        s.until(t);
+        for (auto p : spots) {
+            s.h->tap(p.x, p.y);
+            s.h->drag(p, {390, 100});
+        }
+    }
+    EXPECT_EQ(game->number(), 0);
+    for (auto& round : game->rounds()) {
+        if (!round.node) continue;
+        for (auto& g : round.node->goods()) {
+            EXPECT_FALSE(g->isEnd()) << "a good of the half-built game was taken";
+            EXPECT_EQ(g->position(), g->pointStart());
+        }
+    }
+    EXPECT_EQ(s.h->errors().size(), 1u) << s.h->errors().back();
+    pressBack(s);
+    s.h->advance(0.5);
+    EXPECT_EQ(s.sceneName(), "select");
+    EXPECT_EQ(s.h->errors().size(), 1u) << s.h->errors().back();
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ShoppingMissing,
+                         ::testing::Values(MissingCase{"armature/shopping", "armature/shopping/"},
+                                           MissingCase{"shopping/bg.png", "shopping/bg.png"}),
+                         [](const auto& info) { return std::string(info.index == 0 ? "ShopperSkeleton" : "Background"); });
+
+// Leaving by the back button mid-entry, mid-jump and mid-way through a won round: the game goes
+// with its scene and nothing of it runs on.
+struct LeaveCase {
+    const char* name;
+    int tappedBefore;  // -1: during the entry; n: after tapping n goods
+};
+class ShoppingLeave : public ::testing::TestWithParam<LeaveCase> {};
+
+TEST_P(ShoppingLeave, NothingRunsOnAfterTheBackButton) {
+    auto c = GetParam();
+    auto shop = shopWith(mixedRounds);
+    ASSERT_TRUE(shop);
+    auto& s = *shop;
+    int wanted = s.game->rounds()[0].number;
+    if (c.tappedBefore < 0) {
+        s.until(1.0);
+    } else {
+        s.until(2.6);
+        auto goods = s.shelfGoods();
+        int n = std::min<int>(c.tappedBefore, wanted);
+        for (int i = 0; i < n; ++i) s.tapNode(*goods[size_t(i)]);
+        s.h->frames(3);
+    }
+    std::weak_ptr<Shopping> gone = s.game;
+    std::weak_ptr<engine::Node> shopper = s.game->animal();
+    s.game.reset();
+    pressBack(s);
+    s.h->advance(1);
+    EXPECT_EQ(s.sceneName(), "select");
+    s.h->advance(5);
+    EXPECT_TRUE(gone.expired()) << "the game is released with its scene";
+    EXPECT_TRUE(shopper.expired());
+    EXPECT_TRUE(s.h->errors().empty()) << s.h->errors().front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, ShoppingLeave,
+                         ::testing::Values(LeaveCase{"Entry", -1}, LeaveCase{"Jump", 1}, LeaveCase{"WonRound", 99}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The headless command shows the shopper with its cart, the bubble and the shelf.
+TEST(ShoppingProgram, HeadlessScreenshotShowsShopperBubbleAndShelf) {
+    auto dir = stdfs::temp_directory_path() / ("tapling-shop-" + std::to_string(::getpid()));
+    stdfs::create_directories(dir);
+    auto file = (dir / "shop.png").string();
+    auto r = testing_support::runProgram(
+        {"--pack", "number", "--headless", "--seconds", "4", "--scene", "shopping", "--screenshot", file},
+        {"XDG_DATA_HOME=" + dir.string()}, dir.string());
+    EXPECT_EQ(r.status, 0) << r.output;
+    std::ifstream in(file, std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto image = engine::decodePng(bytes);
+    ASSERT_TRUE(image) << "no screenshot written";
+    auto at = [&](int x, int y) { return image->at(x, image->height - 1 - y); };
+    auto bubble = at(60, 344);  // the bubble's white, left of its good
+    EXPECT_GT(bubble.r, 225);
+    EXPECT_GT(bubble.b, 225);
+    auto cart = at(470, 58);  // the grey cart the shopper pushes
+    EXPECT_GT(cart.b, cart.r);
+    auto shelf = at(480, 320);  // a shelf (wood or blue) between the goods, not the pale wall
+    EXPECT_LT(shelf.r, 215);
+    std::error_code ec;
+    stdfs::remove_all(dir, ec);
+}
+
+}  // namespace
+}  // namespace shopping_test
