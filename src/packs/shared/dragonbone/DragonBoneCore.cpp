@@ -6,6 +6,7 @@
 #include "engine/context.h"
 #include "engine/error.h"
 #include "engine/stand_in.h"
+#include "framework/node_boxes.h"
 
 namespace shared {
 
@@ -116,7 +117,10 @@ void DBArmature::setAnimationScale(std::optional<double> fps) { getAnimation().s
 
 void DBArmature::setSpeedScale(double mult) { getAnimation().setSpeedScale(mult * kArtFps); }
 
-bool DBArmature::isTouchMe(engine::Vec2 point) const { return contentBox().contains(toNode(point)); }
+bool DBArmature::isTouchMe(engine::Vec2 point) const {
+    if (policy_.touchByNodeBox) return qx::ND::isPointInNode(*this, point);
+    return contentBox().contains(toNode(point));
+}
 
 void DBArmature::boneFollow(const BoneFollow& f) {
     DBBone b = f.bone ? getBone(*f.bone) : getBone(BoneArg(std::shared_ptr<engine::Bone>()));
