@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -22,8 +23,9 @@ public:
         std::string root = TAPLING_ARCHIVE_DIR;
         if (!without.empty()) {
             const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-            copy_ = stdfs::temp_directory_path() /
-                    ("tapling_" + tag + "_" + std::string(info->name()) + "_" + std::to_string(::getpid()));
+            std::string name = info->name();  // a parameterised test's name holds a '/'
+            std::replace(name.begin(), name.end(), '/', '_');
+            copy_ = stdfs::temp_directory_path() / ("tapling_" + tag + "_" + name + "_" + std::to_string(::getpid()));
             stdfs::remove_all(copy_);
             stdfs::copy(root, copy_, stdfs::copy_options::recursive);
             for (auto& f : without) EXPECT_TRUE(stdfs::remove(copy_ / f)) << f;
