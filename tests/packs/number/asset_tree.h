@@ -22,8 +22,8 @@ public:
         namespace stdfs = std::filesystem;
         std::string root = TAPLING_ARCHIVE_DIR;
         if (!without.empty()) {
-            const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-            std::string name = info->name();  // a parameterised test's name holds a '/'
+            // A parameterised test's name holds a '/': the copy stays one folder all the same.
+            std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
             std::replace(name.begin(), name.end(), '/', '_');
             copy_ = stdfs::temp_directory_path() / ("tapling_" + tag + "_" + name + "_" + std::to_string(::getpid()));
             stdfs::remove_all(copy_);
