@@ -4,6 +4,7 @@
 
 #include "framework/registry.h"
 #include "packs/shared/scene/LoadingScene.h"
+#include "packs/zemlik/app/common/ShapeModules.h"
 #include "packs/zemlik/app/common/ZInit.h"
 #include "packs/zemlik/app/common/constent/ControllInfo.h"
 #include "packs/zemlik/app/choose/layer/MainLayer.h"
@@ -28,6 +29,7 @@ const std::vector<SceneName>& sceneNames() {
         {"Select", "Select"},         {"movie", "movie"},       {"Oval", "oval"},
         {"oval", "oval"},             {"Semicircle", "semicircle"}, {"semicircle", "semicircle"},
         {"Circle", "circle"},         {"circle", "circle"},     {"modeHome", "modeHome"},
+        {"Dot", "Dot"},
     };
     return names;
 }
@@ -50,6 +52,7 @@ void registerPack(host::PackDef& def) {
     def.modules[ZemlikScene::layerModule("modeHome")] = [](const engine::Value& params) {
         return qx::createNode(ControllInfo::getSuperClass(), params);
     };
+    registerShapeModules(def);
     registerStandIns(def);
 }
 
