@@ -64,9 +64,9 @@ void ShapeMain::loadStandIn(int n) {
     standIn_->setScale(2);
     standIn_->setPosition(playPoint());
     addChild(standIn_, 5);
-    auto label = engine::Label::create("The " + shape_ + " item game " + std::to_string(n) + " would play here: tap it.", 22);
+    auto label = engine::Label::create(shape_ + " item game " + std::to_string(n) + " (stand-in): tap it", 20);
     label->setName("standInText");
-    label->setPosition(playPoint() + engine::Vec2{0, -140});
+    label->setPosition(playPoint() + engine::Vec2{0, -110});
     addChild(label, 5);
     std::weak_ptr<engine::Node> weak = this->weak();
     auto picture = std::weak_ptr<engine::Node>(standIn_);

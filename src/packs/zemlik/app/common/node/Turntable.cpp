@@ -3,6 +3,7 @@
 #include "engine/error.h"
 #include "framework/action_lists.h"
 #include "framework/display.h"
+#include "framework/registry.h"
 #include "framework/text_format.h"
 #include "host/app.h"
 #include "packs/zemlik/app/common/ZInit.h"
@@ -24,6 +25,7 @@ using engine::Vec2;
 constexpr double kTurnSeconds = 0.5;
 constexpr double kPauseSeconds = 0.5;
 constexpr double kSlideSeconds = 0.5;
+constexpr double kTieEpsilon = 1e-9;
 // Icon positions as fractions of the picture (slots 1..4, counter-clockwise from the upper left).
 constexpr Vec2 kIconAt[] = {{5.0 / 16, 11.0 / 16}, {5.0 / 16, 5.0 / 16}, {11.0 / 16, 5.0 / 16}, {11.0 / 16, 11.0 / 16}};
 
@@ -106,7 +108,8 @@ engine::TouchClaim TurntableSprite::onTouchBegan(double x, double y) {
     for (int slot = 1; slot <= 4; ++slot) {
         auto& icon = item(slot);
         const double di = touch.distance(toWorld(icon.position()));
-        if (d0 < kTapRadius && di <= nearest) {
+        // Icons the same distance away tie whatever the last bits of the turned positions say.
+        if (d0 < kTapRadius && di <= nearest + kTieEpsilon) {
             sound::playEffect(kClickSound);
             nearest = di;
             chosen = slot;
