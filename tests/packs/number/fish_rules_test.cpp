@@ -283,26 +283,17 @@ protected:
     FishBrokenBuild() : FishGame(fishSettings(), {GetParam().file}) {}
 };
 
-TEST_P(FishBrokenBuild, ReportsOnceNoTapCastsAndTheBackButtonStillWorks) {
+// A picture that cannot be loaded stands in as a labelled box: one report naming it, and the rest
+// of the sea is built and played.
+TEST_P(FishBrokenBuild, ReportsOnceATapCastsAndTheBackButtonStillWorks) {
     enterFish(1);
     ASSERT_EQ(h.errors().size(), 1u);
     EXPECT_NE(h.errors().front().find(GetParam().file), std::string::npos) << h.errors().front();
-    EXPECT_TRUE(layer()->isBroken());
+    EXPECT_FALSE(layer()->isBroken());
     h.advance(1.05);
-    for (int i = 0; i < 3; ++i) {
-        if (auto f = swimmer("obj")) {
-            auto p = bonePoint(*f);
-            h.tap(p.x, p.y);
-        }
-        h.tap(480, 100);
-        h.advance(0.5);
-    }
-    EXPECT_EQ(played("00801003"), 0) << "no cast";
-    EXPECT_FALSE(layer()->hasTimer());
-    EXPECT_EQ(layer()->number(), 0);
-    double t = now();
-    h.advance(5);
-    EXPECT_GT(now(), t) << "the frames go on";
+    ASSERT_TRUE(tapFish("obj"));
+    EXPECT_GT(waitFor([&] { return layer()->number() == 1; }, 2), 0);
+    EXPECT_EQ(played("00801003"), 1) << "a cast";
     EXPECT_EQ(h.errors().size(), 1u) << "reported once";
     auto back = number::buttonLayerOf(*layer()).backButton();
     ASSERT_TRUE(back);
