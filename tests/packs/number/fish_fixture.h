@@ -93,17 +93,23 @@ protected:
     }
     // A swimming fish of that type well inside the screen, away from the frames and the mascot.
     std::shared_ptr<FishBase> swimmer(const std::string& type) const {
+        auto all = swimmers(type);
         std::shared_ptr<FishBase> best;
+        for (auto& f : all)
+            if (!best || std::abs(bonePoint(*f).x - 360) < std::abs(bonePoint(*best).x - 360)) best = f;
+        return best;
+    }
+    std::vector<std::shared_ptr<FishBase>> swimmers(const std::string& type) const {
+        std::vector<std::shared_ptr<FishBase>> out;
         for (auto& f : fishes()) {
             if (f->_type != type || !f->isInAction() || f->touchState() == engine::TouchState::Off) continue;
             auto p = bonePoint(*f);
             if (p.x < 60 || p.x > 680 || p.y < 20) continue;
             bool covered = false;  // another fish over that point might take the tap
             for (auto& g : fishes()) covered = covered || (g != f && g->worldBoundingBox().contains(p));
-            if (covered) continue;
-            if (!best || std::abs(p.x - 360) < std::abs(bonePoint(*best).x - 360)) best = f;
+            if (!covered) out.push_back(f);
         }
-        return best;
+        return out;
     }
     // Waits until a fish of that type can be tapped and taps it; the fish tapped.
     std::shared_ptr<FishBase> tapFish(const std::string& type) {
