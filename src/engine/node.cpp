@@ -19,7 +19,6 @@ struct Node::Extra {
     std::shared_ptr<const std::function<void(double)>> updateFn;
     TouchOptions touchOptions;
     TouchHandlers touchHandlers;
-    double lastTouchAccepted = -1e9;
     std::map<std::string, Value> properties;
 };
 
@@ -304,13 +303,12 @@ void Node::bindTouch(TouchOptions options, TouchHandlers handlers) {
     touchState_ = TouchState::On;
     Extra& e = extra();
     e.touchOptions = options;
-    e.lastTouchAccepted = -1e9;
+    lastTouchAccepted = -1e9;
     e.touchHandlers = std::move(handlers);
 }
 
 const TouchOptions& Node::touchOptions() const { return extra_ ? extra_->touchOptions : kNoTouchOptions; }
-double Node::lastTouchAccepted() const { return extra_ ? extra_->lastTouchAccepted : -1e9; }
-void Node::setLastTouchAccepted(double t) { extra().lastTouchAccepted = t; }
+
 
 void Node::unbindTouch() { touchState_ = TouchState::Off; }
 

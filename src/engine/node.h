@@ -161,9 +161,7 @@ public:
     virtual TouchClaim onTouchBegan(double x, double y);
     virtual void onTouchMoved(double x, double y);
     virtual void onTouchEnded(double x, double y);
-    // The time of the last touch-down this node accepted (for the cool-down option).
-    double lastTouchAccepted() const;
-    void setLastTouchAccepted(double t);
+    double lastTouchAccepted = -1e9;  // for the cool-down option
 
     // ---- properties ----
     bool existsProperty(const std::string& name) const;

@@ -43,13 +43,13 @@ bool TouchDispatcher::began(Node& root, int id, Vec2 w, double now) {
         if (!reachable(*n)) continue;  // changed by an earlier handler of this touch
         if (!n->hitTest(w)) continue;
         const auto& opt = n->touchOptions();
-        if (opt.pnCool && now - n->lastTouchAccepted() < opt.coolTime) continue;
+        if (opt.pnCool && now - n->lastTouchAccepted < opt.coolTime) continue;
         TouchClaim claim = TouchClaim::Decline;
         context.guard([&] { claim = n->onTouchBegan(w.x, w.y); });
         // A button-style press is claimed on touch-down whatever the handler answers.
         if (opt.pnSubmit) claim = TouchClaim::Swallow;
         if (claim == TouchClaim::Decline) continue;
-        n->setLastTouchAccepted(now);
+        n->lastTouchAccepted = now;
         claimers_.push_back(n);
         if (claim == TouchClaim::Swallow) break;
     }
