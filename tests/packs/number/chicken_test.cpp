@@ -13,36 +13,6 @@
 namespace feeding_test {
 namespace {
 
-using number::chicken::Main;
-namespace ChickenDataMange = number::chicken::ChickenDataMange;
-
-struct ChickenGame : FeedingGame {
-    void enter(int n) {
-        useFiles();
-        fixNumber(h.app().state<number::chicken::ChickenNumberBag>(), n);
-        enterFromHub("chicken");
-        layer = h.findType<Main>();
-        ASSERT_TRUE(layer);
-        ASSERT_EQ(layer->n(), n);
-    }
-    std::vector<std::shared_ptr<engine::Node>> eggs() const {
-        return h.findAll([](engine::Node& node) { return node.name() == "egg"; });
-    }
-    int eaten() const { return layer->n() - int(layer->foods().size()); }
-    engine::Vec2 henPoint() const { return layer->hen()->position() + engine::Vec2{0, 100}; }
-    // Feeds the worms left by taps, each to its landing.
-    void feedTheRest() {
-        while (!layer->foods().empty()) {
-            auto item = layer->foods().front();
-            int before = eaten();
-            h.tap(item->position().x, item->position().y);
-            until([&] { return eaten() > before; }, 1);
-            ASSERT_EQ(eaten(), before + 1);
-        }
-    }
-    std::shared_ptr<Main> layer;
-};
-
 class ChickenRoad : public ChickenGame, public ::testing::WithParamInterface<int> {};
 
 TEST_P(ChickenRoad, FromTheHubThroughFeedingAndEggsToTheGoods) {

@@ -12,25 +12,6 @@
 namespace feeding_test {
 namespace {
 
-using number::cow::Main;
-
-struct CowGame : FeedingGame {
-    void enter(int n) {
-        useFiles();
-        fixNumber(h.app().state<number::cow::CowNumberBag>(), n);
-        enterFromHub("cow");
-        layer = h.findType<Main>();
-        ASSERT_TRUE(layer);
-        ASSERT_EQ(layer->n(), n);
-    }
-    int eaten() const { return layer->n() - int(layer->foods().size()); }
-    std::vector<std::shared_ptr<engine::Node>> pails() const {
-        return h.findAll([](engine::Node& node) { return node.name() == "milk"; });
-    }
-    std::string movement() const { return layer->dairyCow()->_armature->getAnimation().getCurrentMovementID(); }
-    std::shared_ptr<Main> layer;
-};
-
 TEST_F(CowGame, FeedTheCalfMilkTheCowAndHandOverThreePails) {
     enter(3);
     h.advance(2.2);

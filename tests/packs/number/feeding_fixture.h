@@ -1,6 +1,6 @@
 // The feeding games (chicken, cow) on the harness: the whole counting pack from its hub, the
-// build's generated placeholder tree, the round number fixed through the game's bag, and helpers
-// to read what was played, sent and drawn.
+// build's generated placeholder tree (or a copy without some files), the round number fixed
+// through the game's bag, and helpers to read what was played, sent and drawn.
 #pragma once
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -18,8 +18,15 @@
 #include "engine/scene.h"
 #include "framework/framework.h"
 #include "host/app.h"
+#include "packs/number/app/chicken/const/ChickenDataMange.h"
+#include "packs/number/app/chicken/layer/MainLayer.h"
+#include "packs/number/app/chicken/node/BigChickenArmature.h"
 #include "packs/number/app/common/layer/FeedLayer.h"
+#include "packs/number/app/common/node/FeedYoungBase.h"
 #include "packs/number/app/common/node/NumberSprite.h"
+#include "packs/number/app/cow/const/CowDataMange.h"
+#include "packs/number/app/cow/layer/MainLayer.h"
+#include "packs/number/app/cow/node/BigCowArmature.h"
 #include "packs/number/app/select/layer/MainLayer.h"
 #include "packs/number/com/LStatix.h"
 #include "packs/number/register.h"
@@ -78,6 +85,21 @@ protected:
         stdfs::remove_all(dir_, ec);
     }
 
+    // Search paths: a copy of the generated tree (its files linked) without the files named.
+    void useFilesWithout(const std::vector<std::string>& missing) {
+#ifdef TAPLING_ARCHIVE_DIR
+        stdfs::path root(TAPLING_ARCHIVE_DIR), tree = dir_ / "tree";
+        for (auto& entry : stdfs::recursive_directory_iterator(root)) {
+            if (!entry.is_regular_file()) continue;
+            auto rel = stdfs::relative(entry.path(), root);
+            if (std::find(missing.begin(), missing.end(), rel.generic_string()) != missing.end()) continue;
+            stdfs::create_directories((tree / rel).parent_path());
+            stdfs::create_symlink(entry.path(), tree / rel);
+        }
+        h.engine().files().addSearchPath(tree.string() + "/");
+        for (auto& m : missing) ASSERT_FALSE(h.engine().files().exists(m)) << m;
+#endif
+    }
     // Search paths: this test's folder first, then the generated tree.
     void useFiles() {
         h.engine().files().addSearchPath(dir_.string() + "/");
@@ -192,6 +214,65 @@ protected:
 
 private:
     stdfs::path dir_;
+};
+
+// The chicken game, its number fixed.
+struct ChickenGame : FeedingGame {
+    // From the hub; files: set up by the caller when it did not call useFiles.
+    void enter(int n, bool files = true) {
+        if (files) useFiles();
+        fixNumber(h.app().state<number::chicken::ChickenNumberBag>(), n);
+        enterFromHub("chicken");
+        layer = h.findType<number::chicken::Main>();
+        ASSERT_TRUE(layer);
+        ASSERT_EQ(layer->n(), n);
+    }
+    std::vector<std::shared_ptr<engine::Node>> eggs() const {
+        return h.findAll([](engine::Node& node) { return node.name() == "egg"; });
+    }
+    int eaten() const { return layer->n() - int(layer->foods().size()); }
+    engine::Vec2 henPoint() const { return layer->hen()->position() + engine::Vec2{0, 100}; }
+    // Drops the next worm onto the chick.
+    void dropOnChick() {
+        auto item = layer->foods().front();
+        h.drag(item->position(), layer->youngAnimal()->position() + engine::Vec2{0, 60});
+    }
+    // Feeds the worms left by taps, each to its landing.
+    void feedTheRest() {
+        while (!layer->foods().empty()) {
+            auto item = layer->foods().front();
+            int before = eaten();
+            h.tap(item->position().x, item->position().y);
+            until([&] { return eaten() > before; }, 1);
+            ASSERT_EQ(eaten(), before + 1);
+        }
+    }
+    // After the intro: every worm dropped on the chick, then until the hen is in.
+    void growHen() {
+        until([&] { return played("008022") > 0; }, 4);
+        while (!layer->foods().empty()) dropOnChick();
+        until([&] { return bool(layer->hen()); }, 8);
+        ASSERT_TRUE(layer->hen());
+    }
+    std::shared_ptr<number::chicken::Main> layer;
+};
+
+// The cow game, its number fixed.
+struct CowGame : FeedingGame {
+    void enter(int n, bool files = true) {
+        if (files) useFiles();
+        fixNumber(h.app().state<number::cow::CowNumberBag>(), n);
+        enterFromHub("cow");
+        layer = h.findType<number::cow::Main>();
+        ASSERT_TRUE(layer);
+        ASSERT_EQ(layer->n(), n);
+    }
+    int eaten() const { return layer->n() - int(layer->foods().size()); }
+    std::vector<std::shared_ptr<engine::Node>> pails() const {
+        return h.findAll([](engine::Node& node) { return node.name() == "milk"; });
+    }
+    std::string movement() const { return layer->dairyCow()->_armature->getAnimation().getCurrentMovementID(); }
+    std::shared_ptr<number::cow::Main> layer;
 };
 
 }  // namespace feeding_test
