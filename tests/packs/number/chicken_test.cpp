@@ -87,10 +87,18 @@ TEST_P(ChickenRoad, FromTheHubThroughFeedingAndEggsToTheGoods) {
     EXPECT_EQ(played("008024"), 1);
     EXPECT_TRUE(shows(*layer->numberSprite(), n)) << "the board still shows n";
 
+    // The finger hint 5 s after the hen came in, at its breast; a touch on the hen removes it.
+    EXPECT_FALSE(layer->finger());
+    h.advance(5.05);
+    ASSERT_TRUE(layer->finger());
+    EXPECT_TRUE(near(layer->finger()->position(), layer->hen()->position() + engine::Vec2{30, 150}));
+    if (n == 5) screenshot("chicken_finger.png");
+
     // The eggs: each tap counted 1 s after its release; a tap while laying is not taken.
     for (int k = 1; k <= n; ++k) {
         h.tap(henPoint().x, henPoint().y);
         EXPECT_EQ(layer->eggTaps(), k);
+        EXPECT_FALSE(layer->finger());
         h.advance(0.5);
         h.tap(henPoint().x, henPoint().y);
         EXPECT_EQ(layer->eggTaps(), k) << "taken while laying";

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -30,6 +31,7 @@
 #include "packs/number/app/select/layer/MainLayer.h"
 #include "packs/number/com/LStatix.h"
 #include "packs/number/register.h"
+#include "asset_tree.h"
 #include "support/harness.h"
 
 namespace feeding_test {
@@ -85,20 +87,10 @@ protected:
         stdfs::remove_all(dir_, ec);
     }
 
-    // Search paths: a copy of the generated tree (its files linked) without the files named.
+    // Search paths: a copy of the generated tree without the files named.
     void useFilesWithout(const std::vector<std::string>& missing) {
-#ifdef TAPLING_ARCHIVE_DIR
-        stdfs::path root(TAPLING_ARCHIVE_DIR), tree = dir_ / "tree";
-        for (auto& entry : stdfs::recursive_directory_iterator(root)) {
-            if (!entry.is_regular_file()) continue;
-            auto rel = stdfs::relative(entry.path(), root);
-            if (std::find(missing.begin(), missing.end(), rel.generic_string()) != missing.end()) continue;
-            stdfs::create_directories((tree / rel).parent_path());
-            stdfs::create_symlink(entry.path(), tree / rel);
-        }
-        h.engine().files().addSearchPath(tree.string() + "/");
+        tree_.emplace(h, "feeding", missing);
         for (auto& m : missing) ASSERT_FALSE(h.engine().files().exists(m)) << m;
-#endif
     }
     // Search paths: this test's folder first, then the generated tree.
     void useFiles() {
@@ -210,22 +202,29 @@ protected:
     }
     const stdfs::path& dir() const { return dir_; }
 
+    // From the hub into the game of that building, its number fixed to n.
+    template <class Layer, class Bag>
+    void enterGame(const std::string& key, int n, bool files, std::shared_ptr<Layer>& layer) {
+        if (files) useFiles();
+        fixNumber(h.app().state<Bag>(), n);
+        enterFromHub(key);
+        layer = h.findType<Layer>();
+        ASSERT_TRUE(layer);
+        ASSERT_EQ(layer->n(), n);
+    }
+
     testing_support::Harness h;
 
 private:
     stdfs::path dir_;
+    std::optional<number_test::AssetTree> tree_;
 };
 
 // The chicken game, its number fixed.
 struct ChickenGame : FeedingGame {
-    // From the hub; files: set up by the caller when it did not call useFiles.
+    // From the hub; files false: the caller has set up the search paths.
     void enter(int n, bool files = true) {
-        if (files) useFiles();
-        fixNumber(h.app().state<number::chicken::ChickenNumberBag>(), n);
-        enterFromHub("chicken");
-        layer = h.findType<number::chicken::Main>();
-        ASSERT_TRUE(layer);
-        ASSERT_EQ(layer->n(), n);
+        enterGame<number::chicken::Main, number::chicken::ChickenNumberBag>("chicken", n, files, layer);
     }
     std::vector<std::shared_ptr<engine::Node>> eggs() const {
         return h.findAll([](engine::Node& node) { return node.name() == "egg"; });
@@ -260,12 +259,7 @@ struct ChickenGame : FeedingGame {
 // The cow game, its number fixed.
 struct CowGame : FeedingGame {
     void enter(int n, bool files = true) {
-        if (files) useFiles();
-        fixNumber(h.app().state<number::cow::CowNumberBag>(), n);
-        enterFromHub("cow");
-        layer = h.findType<number::cow::Main>();
-        ASSERT_TRUE(layer);
-        ASSERT_EQ(layer->n(), n);
+        enterGame<number::cow::Main, number::cow::CowNumberBag>("cow", n, files, layer);
     }
     int eaten() const { return layer->n() - int(layer->foods().size()); }
     std::vector<std::shared_ptr<engine::Node>> pails() const {
