@@ -91,4 +91,8 @@ struct Affine {
 inline double degToRad(double d) { return d * kPi / 180.0; }
 inline double radToDeg(double r) { return r * 180.0 / kPi; }
 
+// Whether the closed segments a1-a2 and b1-b2 share a point: crossing, touching at an end or
+// lying on one another along one line all count.
+bool segmentsIntersect(Vec2 a1, Vec2 a2, Vec2 b1, Vec2 b2);
+
 }  // namespace engine

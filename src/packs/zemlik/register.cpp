@@ -1,14 +1,21 @@
 #include "packs/zemlik/register.h"
 
 #include <memory>
+#include <string>
 
 #include "framework/registry.h"
 #include "packs/shared/scene/LoadingScene.h"
 #include "packs/zemlik/app/common/ZInit.h"
 #include "packs/zemlik/app/common/constent/ControllInfo.h"
+#include "packs/zemlik/app/choose/layer/BaseMainLayer.h"
 #include "packs/zemlik/app/choose/layer/MainLayer.h"
 #include "packs/zemlik/app/common/scene/ZemlikScene.h"
+#include "packs/zemlik/app/gameplay/layer/BaseMainLayer.h"
+#include "packs/zemlik/app/gameplay/layer/DotMagicLayer.h"
+#include "packs/zemlik/app/gameplay/layer/GuideMainLayer.h"
+#include "packs/zemlik/app/gameplay/layer/LigatureLayer.h"
 #include "packs/zemlik/app/gameplay/layer/MainLayer.h"
+#include "packs/zemlik/app/gameplay/layer/NormalLayer.h"
 #include "packs/zemlik/app/standin/StandIns.h"
 
 namespace zemlik {
@@ -46,6 +53,17 @@ void registerPack(host::PackDef& def) {
     };
     def.modules["app.gameplay.layer.MainLayer"] = factoryOf<gameplay::Main>();
     def.modules["app.choose.layer.MainLayer"] = factoryOf<choose::Main>();
+    // The title and guide bases and the mode homes; the choose copies are the same classes, but
+    // for the title base, which centres its background.
+    def.modules["app.gameplay.layer.BaseMainLayer"] = factoryOf<gameplay::BaseMain>();
+    def.modules["app.choose.layer.BaseMainLayer"] = factoryOf<choose::BaseMain>();
+    for (const char* dir : {"gameplay", "choose"}) {
+        std::string prefix = std::string("app.") + dir + ".layer.";
+        def.modules[prefix + "GuideMainLayer"] = factoryOf<gameplay::GuideMain>();
+        def.modules[prefix + "DotMagicLayer"] = factoryOf<gameplay::DotMagic>();
+        def.modules[prefix + "LigatureLayer"] = factoryOf<gameplay::Ligature>();
+        def.modules[prefix + "NormalLayer"] = factoryOf<gameplay::Normal>();
+    }
     // No road shows a mode home yet: the development scene "modeHome" shows the configured one.
     def.modules[ZemlikScene::layerModule("modeHome")] = [](const engine::Value& params) {
         return qx::createNode(ControllInfo::getSuperClass(), params);

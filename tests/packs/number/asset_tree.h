@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -21,9 +22,10 @@ public:
         namespace stdfs = std::filesystem;
         std::string root = TAPLING_ARCHIVE_DIR;
         if (!without.empty()) {
-            const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-            copy_ = stdfs::temp_directory_path() /
-                    ("tapling_" + tag + "_" + std::string(info->name()) + "_" + std::to_string(::getpid()));
+            // A parameterised test's name holds a '/': the copy stays one folder all the same.
+            std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+            std::replace(name.begin(), name.end(), '/', '_');
+            copy_ = stdfs::temp_directory_path() / ("tapling_" + tag + "_" + name + "_" + std::to_string(::getpid()));
             stdfs::remove_all(copy_);
             stdfs::copy(root, copy_, stdfs::copy_options::recursive);
             for (auto& f : without) EXPECT_TRUE(stdfs::remove(copy_ / f)) << f;

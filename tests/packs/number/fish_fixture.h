@@ -93,14 +93,23 @@ protected:
     }
     // A swimming fish of that type well inside the screen, away from the frames and the mascot.
     std::shared_ptr<FishBase> swimmer(const std::string& type) const {
+        auto all = swimmers(type);
         std::shared_ptr<FishBase> best;
+        for (auto& f : all)
+            if (!best || std::abs(bonePoint(*f).x - 360) < std::abs(bonePoint(*best).x - 360)) best = f;
+        return best;
+    }
+    std::vector<std::shared_ptr<FishBase>> swimmers(const std::string& type) const {
+        std::vector<std::shared_ptr<FishBase>> out;
         for (auto& f : fishes()) {
             if (f->_type != type || !f->isInAction() || f->touchState() == engine::TouchState::Off) continue;
             auto p = bonePoint(*f);
             if (p.x < 60 || p.x > 680 || p.y < 20) continue;
-            if (!best || std::abs(p.x - 360) < std::abs(bonePoint(*best).x - 360)) best = f;
+            bool covered = false;  // another fish over that point might take the tap
+            for (auto& g : fishes()) covered = covered || (g != f && g->worldBoundingBox().contains(p));
+            if (!covered) out.push_back(f);
         }
-        return best;
+        return out;
     }
     // Waits until a fish of that type can be tapped and taps it; the fish tapped.
     std::shared_ptr<FishBase> tapFish(const std::string& type) {
@@ -139,6 +148,35 @@ protected:
         for (auto& e : number::statixEvents())
             if (event == e.name) id = e.id;
         return sentEvent(id);
+    }
+    static engine::Vec2 centreOf(const engine::Node& n) {
+        auto box = n.worldBoundingBox();
+        return {box.midX(), box.midY()};
+    }
+    // Cheers heard so far: one at each landing of a wanted fish.
+    int cheers() { return played(number::fish::ZuzuArmature::kHappyASound) + played(number::fish::ZuzuArmature::kHappyBSound); }
+    // Taps a wanted fish and waits for its landing; the seconds from the tap to the bite (the count
+    // grown) and to the landing.
+    struct Catch {
+        double bite = -1, landing = -1;
+        bool refused = false;  // thrown back (another kind)
+    };
+    Catch catchOne(const std::string& type = "obj") {
+        Catch c;
+        int before = layer()->number(), heard = cheers(), refused = played("008028");
+        if (!tapFish(type)) return c;
+        double tapped = now();
+        bool bit = false;
+        double landed = waitFor([&] {
+            if (!bit && layer()->number() > before) {
+                bit = true;
+                c.bite = now() - tapped;
+            }
+            return cheers() > heard || played("008028") > refused;
+        }, 5);
+        if (landed >= 0) c.landing = now() - tapped;
+        c.refused = played("008028") > refused;
+        return c;
     }
     // The number image a number sprite shows.
     static int shows(const engine::Sprite& s) {

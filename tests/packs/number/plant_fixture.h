@@ -3,9 +3,7 @@
 // sounds, analytics and the clock.
 #pragma once
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -28,6 +26,7 @@
 #include "packs/number/com/LStatix.h"
 #include "packs/number/register.h"
 #include "support/harness.h"
+#include "asset_tree.h"
 
 namespace plant_test {
 
@@ -58,26 +57,8 @@ class PlantGame : public ::testing::Test {
 protected:
     // without: files of the placeholder tree the test takes out (the tree is copied for that).
     explicit PlantGame(host::Settings settings = plantSettings(), std::vector<std::string> without = {})
-        : h(plantPack(), std::move(settings)) {
-#ifdef TAPLING_ARCHIVE_DIR
-        std::string root = TAPLING_ARCHIVE_DIR;
-        if (!without.empty()) {
-            const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-            std::string name = info->name();
-            std::replace(name.begin(), name.end(), '/', '_');
-            copy_ = stdfs::temp_directory_path() / ("tapling_plant_" + name + "_" + std::to_string(::getpid()));
-            stdfs::remove_all(copy_);
-            stdfs::copy(root, copy_, stdfs::copy_options::recursive);
-            for (auto& f : without) EXPECT_TRUE(stdfs::remove(copy_ / f)) << f;
-            root = copy_.string();
-        }
-        h.engine().files().addSearchPath(root + "/");
-#endif
+        : h(plantPack(), std::move(settings)), tree_(h, "plant", without) {
         EXPECT_TRUE(h.engine().files().exists("armature/plant/eggplant/qzsz.xml")) << "is the asset tree generated?";
-    }
-    ~PlantGame() override {
-        std::error_code ec;
-        if (!copy_.empty()) stdfs::remove_all(copy_, ec);
     }
 
     // Straight into the garden (round n).
@@ -196,13 +177,9 @@ protected:
     testing_support::Harness h;
 
 private:
-    stdfs::path copy_;
+    number_test::AssetTree tree_;
 };
 
-inline std::string screenshotPath(const std::string& name) {
-    auto dir = stdfs::read_symlink("/proc/self/exe").parent_path() / "screenshots";
-    stdfs::create_directories(dir);
-    return (dir / name).string();
-}
+using number_test::screenshotPath;
 
 }  // namespace plant_test

@@ -145,11 +145,13 @@ TEST_F(Hub, BuildsTheYardWithItsMusic) {
 }
 
 // The design area is centred on wide screens (X_OFFSET) and lifted on tall ones (cp); the fish pond
-// keeps to the left edge.
+// keeps to the left edge. The rows are the layout's numbers written out, not the code's table.
 struct ScreenCase {
+    const char* name;
     int width, height;
     double xOffset, lift;
 };
+void PrintTo(const ScreenCase& s, std::ostream* os) { *os << s.name; }
 class HubScreens : public ::testing::TestWithParam<ScreenCase> {};
 
 TEST_P(HubScreens, PlacesBuildingsSignsAndAnimals) {
@@ -161,25 +163,109 @@ TEST_P(HubScreens, PlacesBuildingsSignsAndAnimals) {
     auto layer = h.findType<Main>();
     ASSERT_TRUE(layer);
     auto near = [](engine::Vec2 a, engine::Vec2 b) { return std::abs(a.x - b.x) < 1e-6 && std::abs(a.y - b.y) < 1e-6; };
-    for (auto& b : number::select::kBuildings) {
-        engine::Vec2 want{b.x + (b.withXOffset ? sc.xOffset : 0), b.y + sc.lift};
-        EXPECT_TRUE(near(layer->buildings().at(std::string(b.key))->position(), want)) << b.key;
+    struct Row {
+        const char* key;
+        double x, y;
+        bool moves;
+        int z;
+    };
+    const Row buildings[] = {{"chicken", 849, 116, true, 0}, {"cow", 472, 213, true, 0}, {"plant", 154, 85, true, 99},
+                             {"fish", 163, 341, false, 0},   {"shopping", 745, 403, true, 0}};
+    const Row signs[] = {{"chicken", 710, 126, true, 1000}, {"cow", 473, 344, true, 1000}, {"fish", 261, 319, false, 1000},
+                         {"plant", 268, 124, true, 1000},   {"shopping", 736, 285, true, 1000}};
+    for (const auto& b : buildings) {
+        auto node = layer->buildings().at(b.key);
+        EXPECT_TRUE(near(node->position(), {b.x + (b.moves ? sc.xOffset : 0), b.y + sc.lift})) << b.key;
+        EXPECT_EQ(node->localZ(), b.z) << b.key;
+        EXPECT_DOUBLE_EQ(node->scaleX(), 1.0) << b.key;
     }
-    for (auto& s : number::select::kSigns) {
-        engine::Vec2 want{s.x + (s.withXOffset ? sc.xOffset : 0), s.y + sc.lift};
-        EXPECT_TRUE(near(layer->uis().at(std::string(s.key))->position(), want)) << s.key;
+    for (const auto& s : signs) {
+        auto node = layer->uis().at(s.key);
+        EXPECT_TRUE(near(node->position(), {s.x + (s.moves ? sc.xOffset : 0), s.y + sc.lift})) << s.key;
+        EXPECT_EQ(node->localZ(), s.z) << s.key;
+        EXPECT_DOUBLE_EQ(node->scaleX(), 1.0) << s.key;
+        EXPECT_DOUBLE_EQ(node->scaleY(), 1.0) << s.key;
     }
+    // One building's two pictures by their full paths.
+    auto cow = layer->buildings().at("cow");
+    EXPECT_EQ(cow->shownImage(), "select/building/cow2.png");
+    cow->changeToWhiteSide();
+    EXPECT_EQ(cow->shownImage(), "select/building/cow1.png");
+    cow->changeToNullSide();
+    EXPECT_EQ(cow->shownImage(), "select/building/cow2.png");
+    // The hen is added without a z of its own: it keeps the order it was added with, between the
+    // chicks made before and after it.
+    auto hen = h.find("select.animal.5.chicken");
+    ASSERT_TRUE(hen);
+    EXPECT_EQ(hen->localZ(), 0);
+    auto& kids = layer->children();
+    auto at = [&](const char* name) {
+        return std::find_if(kids.begin(), kids.end(), [&](auto& c) { return c->name() == name; }) - kids.begin();
+    };
+    EXPECT_LT(at("select.animal.4.smallchicken"), at("select.animal.5.chicken"));
+    EXPECT_LT(at("select.animal.5.chicken"), at("select.animal.6.smallchicken"));
     auto zuzu = h.find("select.animal.9.zuzu");
     ASSERT_TRUE(zuzu);
     EXPECT_TRUE(near(zuzu->position(), {128, 382 + sc.lift}));
     auto bg = h.find("select.bg");
     ASSERT_TRUE(bg);
     EXPECT_TRUE(near(bg->position(), {h.app().globals.V_w / 2, 270 + sc.lift}));
+    EXPECT_DOUBLE_EQ(bg->scaleX(), 1.15);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HubScreens,
-                         ::testing::Values(ScreenCase{960, 540, 0, 0}, ScreenCase{1280, 540, 160, 0},
-                                           ScreenCase{960, 720, 0, 90}));
+                         ::testing::Values(ScreenCase{"design", 960, 540, 0, 0}, ScreenCase{"wide", 1280, 540, 160, 0},
+                                           ScreenCase{"tall", 960, 720, 0, 90}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// One flash, frame by frame from the first: three rounds of white edge and plain picture, 0.2 s
+// each (1.2 s in all), while the signboard squashes to 1.3 x 0.7 at 0.15 s, is round again at
+// 0.3 s, stretches to 1.2 x 0.8 at 0.5 s and is round again at 0.7 s.
+TEST_F(Hub, AFlashBlinksThreeTimesWhileItsSignboardSquashes) {
+    start();
+    auto layer = hub();
+    h.advance(4.9);
+    ASSERT_FALSE(layer->lastBuild());
+    int f0 = 0;
+    while (!layer->lastBuild() && f0 < 30) h.frames(1), ++f0;
+    ASSERT_TRUE(layer->lastBuild());
+    auto b = building(*layer->lastBuild());
+    auto sign = layer->uis().at(*layer->lastBuild());
+    struct Sample {
+        bool white;
+        double sx, sy;
+    };
+    std::vector<Sample> s;  // s[i]: i frames after the flash began
+    for (int i = 0; i <= 90; ++i) {
+        if (i) h.frames(1);
+        s.push_back({b->shownImage() == number::select::buildingWhiteImage(b->_id), sign->scaleX(), sign->scaleY()});
+    }
+    // White for 12 frames, plain for 12, three times; then plain.
+    for (int i = 0; i <= 90; ++i) {
+        int phase = i / 12;
+        if (i % 12 == 0 || i % 12 == 11) continue;  // a frame either side of each change
+        EXPECT_EQ(s[i].white, phase < 6 && phase % 2 == 0) << "frame " << i;
+    }
+    auto peak = [&](int from, int to) {
+        int best = from;
+        for (int i = from; i <= to; ++i)
+            if (s[i].sx > s[best].sx) best = i;
+        return best;
+    };
+    int p1 = peak(0, 18), p2 = peak(19, 42);
+    EXPECT_NEAR(p1, 9, 1);
+    EXPECT_NEAR(s[p1].sx, 1.3, 0.035);
+    EXPECT_NEAR(s[p1].sy, 0.7, 0.035);
+    EXPECT_NEAR(s[18].sx, 1.0, 0.035);
+    EXPECT_NEAR(s[18].sy, 1.0, 0.035);
+    EXPECT_NEAR(p2, 30, 1);
+    EXPECT_NEAR(s[p2].sx, 1.2, 0.02);
+    EXPECT_NEAR(s[p2].sy, 0.8, 0.02);
+    for (int i = 43; i <= 90; ++i) {
+        EXPECT_DOUBLE_EQ(s[i].sx, 1.0) << "frame " << i;
+        EXPECT_DOUBLE_EQ(s[i].sy, 1.0) << "frame " << i;
+    }
+}
 
 TEST_F(Hub, TakesNoTouchDuringItsFirstSecond) {
     start();

@@ -4,9 +4,12 @@
 
 #include <set>
 
+#include "engine/particles.h"
+#include "engine/texture.h"
 #include "packs/number/app/common/DragonBone/DragonBone.h"
 #include "packs/number/app/common/node/NumberSprite.h"
 #include "packs/number/app/shopping/config/ShoppingArmatureConfig.h"
+#include "packs/number/com/NativeAd.h"
 #include "packs/number/app/shopping/config/ShoppingMovekeys.h"
 #include "packs/number/app/shopping/const/ShoppingDataMange.h"
 #include "shopping_fixture.h"
@@ -294,6 +297,43 @@ TEST(ShopperInGame, NoReminderForABusyChild) {
     EXPECT_EQ(s.game->number(), 0);
     s.h->advance(12);
     EXPECT_GE(s.played(reminder), 1) << "left alone, it reminds";
+}
+
+// Kept as designed: a count's burst reads the count 0.5 s later, so two goods counted within
+// 0.5 s both show the later count; each good has its own cart slot from the bag.
+TEST(ShoppingCount, TwoQuickGoodsBothBurstWithTheLaterCount) {
+    auto shop = shopWith([](const auto& r) { return r[0].name == "other" && r[0].number >= 3; });
+    ASSERT_TRUE(shop);
+    auto& s = *shop;
+    s.until(2.6);
+    auto goods = s.shelfGoods();
+    s.tapNode(*goods[0]);
+    s.tapNode(*goods[1]);
+    EXPECT_EQ(s.game->number(), 2);
+    EXPECT_NE(goods[0]->position(), goods[1]->position());
+    s.h->advance(0.6);
+    std::vector<std::string> bursts;
+    for (auto& n : s.h->findAll([](engine::Node& n) {
+             auto* p = dynamic_cast<engine::ParticleSystem*>(&n);
+             return p && p->file().find("boom.plist") != std::string::npos;
+         }))
+        bursts.push_back(static_cast<engine::ParticleSystem&>(*n).texture()->key());
+    ASSERT_EQ(bursts.size(), 2u);
+    for (auto& key : bursts) EXPECT_NE(key.find("common/number/frame/2.png"), std::string::npos) << key;
+}
+
+// Where native ads are open (channel "A023", language "zh"), the game's render starts the play
+// timer; the hub alone does not.
+TEST(ShoppingLayer, RenderStartsTheAdPlayTimer) {
+    auto settings = shopSettings(7, 960, 540, "zh");
+    settings.channel = "A023";
+    Shop s(settings);
+    s.h->start();
+    s.h->advance(1.05);
+    ASSERT_FALSE(number::nativeAd(s.h->app()).timer.running());
+    Shop game(settings);
+    ASSERT_TRUE(game.openFromHub());
+    EXPECT_TRUE(number::nativeAd(game.h->app()).timer.running());
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The shopping game played from the hub through its touch surface: the entry gate, a drag into
 // the cart, a far drop, refused decoys, taps, the round's end, the scroll, three rounds and the
-// encouragement; on a wide-enough and on a 4:3 screen.
+// encouragement; on the 16:9 design screen and on a 4:3 one.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -247,8 +247,10 @@ TEST_P(ShoppingRoad, ThreeRoundsFromTheHubToTheEncouragement) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ShoppingRoad,
-                         ::testing::Values(Screen{960, 540, "wide"}, Screen{960, 720, "4x3"}),
-                         [](const auto& info) { return std::string(info.param.name == std::string("wide") ? "Wide" : "FourThree"); });
+                         ::testing::Values(Screen{960, 540, "design"}, Screen{960, 720, "4x3"}),
+                         [](const auto& info) {
+                             return std::string(info.param.height == 540 ? "Design" : "FourThree");
+                         });
 
 }  // namespace
 }  // namespace shopping_test

@@ -45,6 +45,7 @@ struct PathCase {
     std::string path;
     std::string expected;
 };
+void PrintTo(const PathCase& c, std::ostream* os) { *os << c.lang << " " << c.path; }
 
 class NumberSoundPaths : public testing::TestWithParam<PathCase> {};
 
@@ -61,7 +62,13 @@ INSTANTIATE_TEST_SUITE_P(
                     PathCase{"de", "effect/008022.mp3", "sound/number/en/effect/008022.mp3"},     // default language
                     PathCase{"zht", "effect/008022.mp3", "sound/number/zh/effect/008022.mp3"},    // parent language
                     PathCase{"fr", "effect/00800001.mp3", "sound/number/common/effect/00800001.mp3"},
-                    PathCase{"ja", "effect/009999.mp3", "sound/number/ja/effect/009999.mp3"}));  // nowhere
+                    PathCase{"ja", "effect/009999.mp3", "sound/number/ja/effect/009999.mp3"}),  // nowhere
+    [](const auto& info) {
+        // "fr_008022": the language and the file's name.
+        const auto& p = info.param.path;
+        auto stem = p.substr(p.rfind('/') + 1);
+        return info.param.lang + "_" + stem.substr(0, stem.find('.'));
+    });
 
 TEST(NumberSound, PlaysVoicesMusicAndNumbersForTheLanguage) {
     SoundFixture f("fr");

@@ -5,6 +5,7 @@
 #include "engine/armature_data.h"
 #include "engine/context.h"
 #include "engine/error.h"
+#include "framework/node_boxes.h"
 
 namespace shared {
 
@@ -115,7 +116,10 @@ void DBArmature::setAnimationScale(std::optional<double> fps) { getAnimation().s
 
 void DBArmature::setSpeedScale(double mult) { getAnimation().setSpeedScale(mult * kArtFps); }
 
-bool DBArmature::isTouchMe(engine::Vec2 point) const { return contentBox().contains(toNode(point)); }
+bool DBArmature::isTouchMe(engine::Vec2 point) const {
+    if (policy_.touchByNodeBox) return qx::ND::isPointInNode(*this, point);
+    return contentBox().contains(toNode(point));
+}
 
 void DBArmature::boneFollow(const BoneFollow& f) {
     DBBone b = f.bone ? getBone(*f.bone) : getBone(BoneArg(std::shared_ptr<engine::Bone>()));

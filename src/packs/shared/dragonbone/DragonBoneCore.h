@@ -34,6 +34,7 @@ struct DragonBonePolicy {
     bool liveHandler = false;  // the creation options are kept and their handler read at each event
     bool mirrorByScale = false;           // flips are a sign on the scale (else the runtime's flip)
     bool particleDisplayByPath = false;   // addBone makes a particle display for a "...plist" path
+    bool touchByNodeBox = false;  // isTouchMe is the framework's point-in-node test (else the drawn box)
 };
 
 class DBArmature;
@@ -141,6 +142,16 @@ public:
     void setScale(double sx, double sy);
     void setScaleX(double s);
     void setScaleY(double s);
+    // The node method `scale` goes through the setters above, so it keeps a mirror sign too.
+    using engine::Node::scale;
+    DBArmature& scale(double s) {
+        setScale(s);
+        return *this;
+    }
+    DBArmature& scale(double sx, double sy) {
+        setScale(sx, sy);
+        return *this;
+    }
 
     const DragonBonePolicy& policy() const { return policy_; }
 

@@ -121,27 +121,6 @@ namespace {
 
 double lift() { return globals().consts.L_Y_FACTOR_CORE; }
 
-double cross(engine::Vec2 o, engine::Vec2 a, engine::Vec2 b) {
-    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
-}
-
-bool onSegment(engine::Vec2 a, engine::Vec2 b, engine::Vec2 p) {
-    return std::min(a.x, b.x) <= p.x && p.x <= std::max(a.x, b.x) && std::min(a.y, b.y) <= p.y &&
-           p.y <= std::max(a.y, b.y);
-}
-
-// Whether two closed segments share a point.
-bool segmentsMeet(engine::Vec2 p1, engine::Vec2 p2, engine::Vec2 q1, engine::Vec2 q2) {
-    double d1 = cross(q1, q2, p1), d2 = cross(q1, q2, p2);
-    double d3 = cross(p1, p2, q1), d4 = cross(p1, p2, q2);
-    if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0))) return true;
-    if (d1 == 0 && onSegment(q1, q2, p1)) return true;
-    if (d2 == 0 && onSegment(q1, q2, p2)) return true;
-    if (d3 == 0 && onSegment(p1, p2, q1)) return true;
-    if (d4 == 0 && onSegment(p1, p2, q2)) return true;
-    return false;
-}
-
 engine::Value step(engine::ValueList entries) { return engine::Value(std::move(entries)); }
 engine::Value fnStep(std::function<void()> fn) { return step({"fn", engine::Value(engine::ValueFn(std::move(fn)))}); }
 
@@ -189,7 +168,7 @@ double getLineToPoint(double a, double b, double c, double x, double y) {
 
 bool isPointInArea(const std::vector<engine::Vec2>& borderPoints, engine::Vec2 fixedPoint, engine::Vec2 touchPoint) {
     for (size_t i = 0; i + 1 < borderPoints.size(); ++i)
-        if (segmentsMeet(fixedPoint, touchPoint, borderPoints[i], borderPoints[i + 1])) return false;
+        if (engine::segmentsIntersect(fixedPoint, touchPoint, borderPoints[i], borderPoints[i + 1])) return false;
     return true;
 }
 

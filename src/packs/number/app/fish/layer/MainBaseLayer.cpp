@@ -416,7 +416,7 @@ void MainBase::loadBuckets() {
     _bucketb->addChild(water);
     water->setPosition(230, 222);
     water->setScale(1.3);
-    water->cycle({ValueList{"file", "fish/bucket/water/water", 3, 0.2}});
+    water->cycle(ValueList{ValueList{"file", "fish/bucket/water/water", 3, 0.2}});  // a list of one step
     _bucketf = loadBucket("fish/bucket/bucketfront.png");
     _bucketf->setName("fishBucketFront");
     _bucketf->setLocalZ(ZoderConfig::ui + 2);

@@ -83,7 +83,7 @@ void FishBase::fnForSwimming() {
 
 void FishBase::fnForFlix() { setFlipX(_pointEnd.x > 0); }
 
-void FishBase::fnForFixAnchor(bool isFlipX) { setAnchor(kindAnchor(_id, isFlipX)); }
+void FishBase::fnForFixAnchor(bool isFlipX) { setOwnAnchor(kindAnchor(_id, isFlipX)); }
 
 void FishBase::fnForRemove() {
     auto keep = ptr();  // alive to the end of this call

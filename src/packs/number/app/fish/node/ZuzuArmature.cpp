@@ -16,6 +16,7 @@ ZuzuArmature::ZuzuArmature(const AnimalArmatureBase::Params& params) : AnimalArm
 void ZuzuArmature::onRender() {
     AnimalArmatureBase::onRender();
     bindTouch();
+    animatureCallback();
 }
 
 engine::TouchClaim ZuzuArmature::onTouchBegan(double x, double y) {

@@ -1,0 +1,376 @@
+// The fish game's rules on the harness: the end of catching once, the silent mascot in the bucket
+// phase, taps in the first second, the cast and reel ticks, the fifth wanted fish on its end point,
+// scene arguments and broken builds, the back button, the screenshots and the headless command.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <random>
+
+#include "engine/image_io.h"
+#include "packs/number/app/common/const/LTools.h"
+#include "packs/number/app/fish/config/ZuzuMovekeys.h"
+#include "packs/number/app/fish/layer/MainBaseLayer.h"
+#include "packs/number/app/fish/node/LineNode.h"
+#include "support/program.h"
+#include "fish_fixture.h"
+
+namespace fish_test {
+namespace {
+
+constexpr double kTol = 1.5 / 60;
+namespace keys = number::fish::ZuzuMovekeys;
+using engine::Vec2;
+
+int named(testing_support::Harness& h, const std::string& name) {
+    return int(h.findAll([&](engine::Node& n) { return n.name() == name; }).size());
+}
+
+struct FishRules : FishGame {
+    // Catches n wanted fish one after the other; the landing times.
+    std::vector<double> catchAll(int n) {
+        std::vector<double> out;
+        for (int k = 0; k < n; ++k) {
+            auto c = catchOne();
+            EXPECT_GT(c.landing, 0) << k;
+            EXPECT_FALSE(c.refused) << k;
+            out.push_back(now());
+        }
+        return out;
+    }
+};
+
+// ---- the end of catching ----
+
+TEST_F(FishRules, TheLastTwoCatchesWithinASecondEndCatchingOnce) {
+    enterFish(1);
+    h.advance(1.05);
+    auto landings = catchAll(4);
+    // Two more wanted fish within reach, so the sixth bite can follow the fifth landing at once.
+    ASSERT_GT(waitFor([&] { return swimmers("obj").size() >= 3; }, 20), 0);
+    for (double t : catchAll(2)) landings.push_back(t);
+    ASSERT_EQ(landings.size(), 6u);
+    ASSERT_LT(landings[5] - landings[4], 1.0) << "the sixth landed within 1 s of the fifth";
+    double last = landings[5];
+    EXPECT_GT(waitFor([&] { return layer()->mask() != nullptr; }, 3), 0);
+    EXPECT_NEAR(now() - last, 2.0, kTol);
+    EXPECT_GT(waitFor([&] { return layer()->finger() != nullptr; }, 3), 0);
+    EXPECT_NEAR(now() - last, 4.0, kTol);
+    h.advance(1.5);
+    EXPECT_EQ(layer()->endRuns(), 1);
+    EXPECT_EQ(sentStatix("FishEnd"), 1);
+    EXPECT_EQ(played("00801009"), 1) << "one end cheer";
+    EXPECT_EQ(played("008027") + played("008051"), 1) << "one prompt";
+    EXPECT_EQ(named(h, "fishMask"), 1);
+    EXPECT_EQ(named(h, "fishBucketFront"), 1);
+    EXPECT_EQ(named(h, "fishBucketBack"), 1);
+    EXPECT_EQ(named(h, "fishFinger"), 1);
+    auto c = centreOf(*layer()->clearframeFishs().front());
+    h.tap(c.x, c.y);
+    EXPECT_EQ(layer()->fishJumpNumber(), 1);
+    EXPECT_EQ(named(h, "fishFinger"), 0) << "the first slot tap takes the only finger away";
+    h.advance(5);
+    EXPECT_EQ(named(h, "fishFinger"), 0);
+    EXPECT_TRUE(h.errors().empty()) << h.errors().front();
+}
+
+// ---- the mascot's idle sound ----
+
+TEST_F(FishRules, NoIdleSoundOnceTheBucketPhaseStarts) {
+    enterFish(1);
+    h.advance(1.05);
+    catchAll(6);
+    ASSERT_GT(waitFor([&] { return layer()->mask() != nullptr; }, 3), 0);
+    auto zuzu = layer()->zuzu();
+    EXPECT_TRUE(zuzu->isEnd());
+    EXPECT_EQ(*zuzu->moveId(), keys::breathing.name);
+    int idle = played(number::fish::ZuzuArmature::kIdleSound);
+    h.advance(12);  // many breaths
+    EXPECT_EQ(played(number::fish::ZuzuArmature::kIdleSound), idle);
+}
+
+TEST_F(FishRules, AnIdleSoundArmedBeforeTheEndFlagPlaysNothing) {
+    enterFish(1);
+    h.advance(0.5);
+    auto zuzu = layer()->zuzu();
+    int idle = played(number::fish::ZuzuArmature::kIdleSound);
+    zuzu->fnForSoundStandby();  // the 1.5-s delay is running, no sound handle yet
+    EXPECT_FALSE(zuzu->soundTag());
+    h.advance(0.5);
+    zuzu->setIsend(true);
+    h.advance(3);
+    EXPECT_EQ(played(number::fish::ZuzuArmature::kIdleSound), idle);
+    EXPECT_FALSE(zuzu->soundTag());
+}
+
+TEST_F(FishRules, WhileCatchingTheIdleSoundComesBackAfterABreath) {
+    enterFish(1);
+    EXPECT_GT(waitFor([&] { return played(number::fish::ZuzuArmature::kIdleSound) > 0; }, 10), 0)
+        << "the breathing mascot has an idle sound";
+}
+
+// ---- touches ----
+
+TEST_F(FishRules, ATapInTheFirstSecondCasts) {
+    enterFish(1);
+    EXPECT_EQ(layer()->touchState(), engine::TouchState::Unbound);
+    auto fish = swimmer("obj");
+    ASSERT_TRUE(fish);
+    auto p = bonePoint(*fish);
+    Vec2 rest = layer()->fishhook()->position();
+    h.tap(p.x, p.y);
+    EXPECT_LT(now(), 0.5);
+    EXPECT_FALSE(layer()->geTisAllowFish());
+    EXPECT_TRUE(layer()->hasTimer());
+    EXPECT_EQ(played("00801003"), 1);
+    EXPECT_EQ(*layer()->zuzu()->moveId(), keys::throwRod.name);
+    h.frames(3);
+    EXPECT_GT((layer()->fishhook()->position() - rest).length(), 1) << "the hook goes out";
+    EXPECT_GT(waitFor([&] { return layer()->number() == 1; }, 2), 0) << "and the fish bites";
+}
+
+TEST_F(FishRules, OneCatchAtATime) {
+    enterFish(1);
+    h.advance(1.05);
+    ASSERT_GT(waitFor([&] { return swimmers("obj").size() >= 2; }, 20), 0);
+    auto first = tapFish("obj");
+    ASSERT_TRUE(first);
+    h.frames(2);
+    auto second = swimmer("obj");
+    ASSERT_TRUE(second);
+    auto p = bonePoint(*second);
+    h.tap(p.x, p.y);
+    EXPECT_TRUE(second->isInAction()) << "a second fish keeps swimming while the first is on the line";
+    EXPECT_GT(waitFor([&] { return cheers() == 1; }, 3), 0);
+    h.advance(0.5);
+    EXPECT_EQ(layer()->number(), 1);
+}
+
+// ---- the cast and the reel, tick by tick ----
+
+struct Reach {
+    double distance;
+    int moves;          // ticks that moved the hook
+    double stopOffset;  // how far from the target it stopped
+};
+
+class HookTicks : public FishGame, public ::testing::WithParamInterface<Reach> {
+protected:
+    // A wanted fish held still at `at`.
+    std::shared_ptr<FishBase> stillFish(Vec2 at) {
+        auto fish = swimmer("obj");
+        EXPECT_TRUE(fish);
+        if (!fish) return nullptr;
+        fish->stopAllActions();
+        fish->setPosition(at);
+        return fish;
+    }
+    // Frames until pred, counting those in which the hook moved.
+    int movesUntil(const std::function<bool()>& pred) {
+        int moves = 0;
+        for (int i = 0; i < 200 && !pred(); ++i) {
+            Vec2 before = layer()->fishhook()->position();
+            h.frames(1);
+            moves += (layer()->fishhook()->position() - before).length() > 1e-9 ? 1 : 0;
+        }
+        EXPECT_TRUE(pred());
+        return moves;
+    }
+};
+
+TEST_P(HookTicks, CastMeasuresBeforeItsMoveAndStopsWithoutMoving) {
+    auto r = GetParam();
+    enterFish(1);
+    h.advance(1.05);
+    Vec2 hook = layer()->fishhook()->position();
+    auto fish = stillFish(hook + Vec2{r.distance, 0});
+    ASSERT_TRUE(fish);
+    layer()->fnForBeginFishing(*fish);
+    int moves = movesUntil([&] { return layer()->number() == 1; });
+    EXPECT_EQ(moves, r.moves);
+    EXPECT_NEAR((fish->position() - layer()->fishhook()->position()).length(), r.stopOffset, 1e-6);
+    EXPECT_EQ(*layer()->zuzu()->moveId(), keys::takeupLine.name);
+}
+
+TEST_P(HookTicks, ReelMeasuresBeforeItsMoveAndStopsWithoutMoving) {
+    auto r = GetParam();
+    enterFish(1);
+    h.advance(1.05);
+    Vec2 start = layer()->reelPoint() - Vec2{0, r.distance};
+    layer()->fishhook()->setPosition(start);
+    auto fish = stillFish(start);  // the cast stops on its first tick
+    ASSERT_TRUE(fish);
+    layer()->fnForBeginFishing(*fish);
+    h.frames(1);
+    ASSERT_EQ(layer()->number(), 1);
+    int moves = movesUntil([&] { return cheers() == 1; });
+    EXPECT_EQ(moves, r.moves);
+    EXPECT_NEAR((layer()->reelPoint() - layer()->fishhook()->position()).length(), r.stopOffset, 1e-6);
+    EXPECT_FALSE(layer()->hasTimer());
+    for (double v : {fish->position().x, fish->position().y}) EXPECT_TRUE(std::isfinite(v));
+}
+
+// 20 steps of d/20: it stops at the first tick measuring under 10.
+INSTANTIATE_TEST_SUITE_P(Distances, HookTicks,
+                         ::testing::Values(Reach{5, 0, 5}, Reach{150, 19, 7.5}, Reach{250, 20, 0}),
+                         [](const auto& info) { return "d" + std::to_string(int(info.param.distance)); });
+
+// ---- the fifth wanted fish ----
+
+// Put at x -100 or V.w + 100 by chance, the fifth may start on its own end point: it is replaced at
+// once, and nothing gets a non-finite position.
+TEST(FishFifth, OnItsEndPointItIsReplacedAtOnce) {
+    int onEnd = 0;
+    for (uint32_t seed = 1; seed <= 12 && onEnd < 2; ++seed) {
+        struct Game : FishGame {
+            explicit Game(uint32_t s) : FishGame(fishSettings("en", s)) {}
+            void TestBody() override {}
+            using FishGame::count;
+            using FishGame::enterFish;
+            using FishGame::fishes;
+            using FishGame::h;
+            using FishGame::waitFor;
+        } g(seed);
+        g.enterFish(1);
+        std::vector<std::shared_ptr<FishBase>> first = g.fishes();
+        ASSERT_EQ(first.size(), 6u);
+        ASSERT_GT(g.waitFor([&] { return g.count("obj") == 5; }, 1.2), 0) << seed;
+        g.h.frames(2);
+        std::shared_ptr<FishBase> fifth;
+        for (auto& f : g.fishes())
+            if (std::find(first.begin(), first.end(), f) == first.end()) fifth = f;
+        for (auto& f : g.fishes())
+            EXPECT_TRUE(std::isfinite(f->position().x) && std::isfinite(f->position().y)) << seed;
+        EXPECT_EQ(g.count("obj"), 5) << seed;
+        EXPECT_EQ(g.fishes().size(), 7u) << seed;
+        ASSERT_TRUE(fifth) << seed;
+        if (std::abs(fifth->position().x - fifth->_pointStart.x) < 10) {
+            // Near its spawn point, not at x -100 or V.w + 100: the replacement of one that started
+            // on its end point.
+            ++onEnd;
+            EXPECT_TRUE(fifth->isInAction());
+        }
+        EXPECT_TRUE(g.h.errors().empty()) << g.h.errors().front();
+    }
+    EXPECT_GT(onEnd, 0) << "no seed put the fifth fish on its end point";
+}
+
+// ---- scene arguments, broken builds, the back button ----
+
+TEST_F(FishRules, JunkSceneArgumentsPlayAsUsual) {
+    engine::ValueMap junk{{"goodsData", 5}, {"kind", engine::ValueList{1, "x"}}, {"number", "three"}};
+    enterFish(1, engine::Value(junk));
+    h.advance(1.05);
+    EXPECT_EQ(layer()->count(), 6);
+    auto c = catchOne();
+    EXPECT_GT(c.landing, 0);
+    EXPECT_EQ(layer()->number(), 1);
+    EXPECT_TRUE(h.errors().empty()) << h.errors().front();
+}
+
+struct Missing {
+    const char* file;
+    const char* name;
+};
+
+class FishBrokenBuild : public FishGame, public ::testing::WithParamInterface<Missing> {
+protected:
+    FishBrokenBuild() : FishGame(fishSettings(), {GetParam().file}) {}
+};
+
+TEST_P(FishBrokenBuild, ReportsOnceNoTapCastsAndTheBackButtonStillWorks) {
+    enterFish(1);
+    ASSERT_EQ(h.errors().size(), 1u);
+    EXPECT_NE(h.errors().front().find(GetParam().file), std::string::npos) << h.errors().front();
+    EXPECT_TRUE(layer()->isBroken());
+    h.advance(1.05);
+    for (int i = 0; i < 3; ++i) {
+        if (auto f = swimmer("obj")) {
+            auto p = bonePoint(*f);
+            h.tap(p.x, p.y);
+        }
+        h.tap(480, 100);
+        h.advance(0.5);
+    }
+    EXPECT_EQ(played("00801003"), 0) << "no cast";
+    EXPECT_FALSE(layer()->hasTimer());
+    EXPECT_EQ(layer()->number(), 0);
+    double t = now();
+    h.advance(5);
+    EXPECT_GT(now(), t) << "the frames go on";
+    EXPECT_EQ(h.errors().size(), 1u) << "reported once";
+    auto back = number::buttonLayerOf(*layer()).backButton();
+    ASSERT_TRUE(back);
+    auto c = centreOf(*back);
+    h.tap(c.x, c.y);
+    EXPECT_GT(waitFor([&] { return sceneName() == "select"; }, 2), 0);
+    EXPECT_EQ(h.errors().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, FishBrokenBuild,
+                         ::testing::Values(Missing{"fish/bg.png", "background"},
+                                           Missing{"fish/association/frame.png", "thoughtBubble"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FishRules, TheBackButtonLeadsToTheHubMidReel) {
+    enterFish(1);
+    h.advance(1.05);
+    ASSERT_TRUE(tapFish("obj"));
+    h.frames(5);
+    ASSERT_TRUE(layer()->hasTimer());
+    std::weak_ptr<number::fish::Main> sea = layer();
+    auto back = number::buttonLayerOf(*layer()).backButton();
+    ASSERT_TRUE(back);
+    auto c = centreOf(*back);
+    h.tap(c.x, c.y);
+    ASSERT_GT(waitFor([&] { return sceneName() == "select"; }, 2), 0);
+    h.advance(3);
+    EXPECT_EQ(sceneName(), "select");
+    if (auto s = sea.lock()) EXPECT_FALSE(s->hasTimer()) << "the reel timer closes with the layer";
+    EXPECT_TRUE(h.errors().empty()) << h.errors().front();
+}
+
+// ---- pictures ----
+
+TEST_F(FishRules, ScreenshotMidReelWithTheLineUnderWater) {
+    enterFish(1);
+    h.advance(1.05);
+    ASSERT_TRUE(tapFish("obj"));
+    ASSERT_GT(waitFor([&] { return layer()->number() == 1; }, 2), 0);
+    double sea = number::fish::MainBase::seaHeight();
+    h.frames(6);
+    auto hook = layer()->fishhook()->position();
+    ASSERT_LT(hook.y, sea - 20) << "still under water";
+    EXPECT_NEAR(layer()->buoy()->position().y, sea, 1e-6) << "the cork floats on the surface";
+    EXPECT_TRUE(layer()->lineB()->isVisible());
+    EXPECT_TRUE(h.screenshot(screenshotPath("fish_reel.png")));
+}
+
+// ---- the program, headless ----
+
+TEST(FishProgram, HeadlessDrawsTheSea) {
+    std::random_device rd;
+    auto dir = stdfs::temp_directory_path() / ("tapling-fish-" + std::to_string(rd()));
+    stdfs::create_directories(dir);
+    auto shot = (dir / "fish.png").string();
+    auto r = testing_support::runProgram(
+        {"--pack", "number", "--headless", "--seconds", "4", "--scene", "fish", "--screenshot", shot},
+        {"XDG_DATA_HOME=" + dir.string()}, dir.string());
+    EXPECT_EQ(r.status, 0) << r.output;
+    std::ifstream in(shot, std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+    auto img = engine::decodePng(bytes);
+    ASSERT_TRUE(img) << r.output;
+    // Sky above the surface, water below it, the sand of the seabed at the bottom: three colours.
+    auto sky = img->at(300, 20), water = img->at(300, 330), sand = img->at(300, img->height - 5);
+    auto differ = [](auto a, auto b) { return a.r != b.r || a.g != b.g || a.b != b.b; };
+    EXPECT_TRUE(differ(sky, water));
+    EXPECT_TRUE(differ(water, sand));
+    EXPECT_GT(sand.r, water.r) << "sand is warmer than the sea";
+    std::error_code ec;
+    stdfs::remove_all(dir, ec);
+}
+
+}  // namespace
+}  // namespace fish_test
