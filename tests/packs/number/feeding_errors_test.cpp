@@ -1,4 +1,4 @@
-// The feeding games when things go wrong: odd scene arguments, a missing worm picture or hen
+// The feeding games when things go wrong: odd scene arguments, a missing worm or egg picture or hen
 // skeleton, leaving by the back button in the middle of things, and the headless command.
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 #include "engine/image_io.h"
 #include "packs/number/app/common/const/LTools.h"
 #include "packs/number/app/common/scene/ButtonLayer.h"
+#include "packs/number/app/goods/const/GoodsDataMange.h"
 #include "feeding_fixture.h"
 #include "support/program.h"
 
@@ -93,6 +94,25 @@ TEST_F(ChickenGame, AMissingHenSkeletonIsOneErrorAtTheSwapAndTheBackButtonLeadsH
     until([&] { return sceneName() == "select"; }, 2);
     EXPECT_EQ(sceneName(), "select");
     EXPECT_EQ(h.errors().size(), 1u) << h.errors().back();
+}
+
+// The egg picture is missing: each egg is logged, the counts and the hand-over go on.
+TEST_F(ChickenGame, AMissingEggPictureIsLoggedPerEggAndTheGameGoesOn) {
+    useFilesWithout({"chicken/egg.png"});
+    enter(2, false);
+    growHen();
+    for (int k = 1; k <= 2; ++k) {
+        h.tap(henPoint().x, henPoint().y);
+        until([&] { return int(h.errors().size()) == k; }, 2);
+        ASSERT_EQ(int(h.errors().size()), k);
+        EXPECT_NE(h.errors().back().find("chicken/egg.png"), std::string::npos) << h.errors().back();
+        EXPECT_EQ(layer->number(), k);
+    }
+    EXPECT_TRUE(eggs().empty());
+    until([&] { return sceneName() == "goods"; }, 7);
+    ASSERT_EQ(sceneName(), "goods");
+    EXPECT_EQ(number::goods::GoodsDataMange::requireGoodsData(), number::goodsData("chicken", "egg", 2));
+    EXPECT_EQ(h.errors().size(), 2u) << h.errors().back();
 }
 
 // ---- leaving by the back button ----

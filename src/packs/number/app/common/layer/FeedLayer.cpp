@@ -148,6 +148,7 @@ void FeedLayer::loadFoods() {
         FoodItemParams params;
         params.img = spec_.food;
         params.pointStart = home;
+        params.zOrder = spec_.ui;
         params.fnForTouchBegan = [self] {
             if (auto s = self.lock()) s->fnForTouchBegan();
         };
@@ -156,7 +157,7 @@ void FeedLayer::loadFoods() {
         };
         auto item = makeFood(std::move(params));
         item->setName("food" + std::to_string(k));
-        addChild(item, spec_.ui);
+        addChild(item, item->zOderStart());
         item->setPosition(home);
         if (spec_.foodRectFactorY) {
             engine::TouchOptions options;
