@@ -8,6 +8,7 @@
 #include "engine/error.h"
 #include "engine/particles.h"
 #include "engine/sprite_frame_cache.h"
+#include "engine/stand_in.h"
 
 namespace engine {
 
@@ -263,11 +264,16 @@ ArmatureAnimation::ArmatureAnimation(Armature& owner, std::shared_ptr<const Anim
 
 void ArmatureAnimation::play(const std::string& name, int durationTo, int loop) {
     const MovementData* m = data_->movement(name);
+    if (!m && owner_.isStandIn()) m = &owner_.standInMovement(name, loop);
     if (!m) raise("armature '" + owner_.armatureName() + "' has no movement '" + name + "'");
     start(*m, durationTo, loop);
 }
 
 void ArmatureAnimation::playWithIndex(int index, int durationTo, int loop) {
+    if (owner_.isStandIn() && (index < 0 || index >= getMovementCount())) {
+        start(owner_.standInMovement("#" + std::to_string(index), loop), durationTo, loop);
+        return;
+    }
     if (index < 0 || index >= getMovementCount())
         raise("armature '" + owner_.armatureName() + "' has no movement number " + std::to_string(index) +
               " (it has " + std::to_string(getMovementCount()) + ")");
@@ -407,11 +413,50 @@ Armature::~Armature() {
         if (b->armature_ == this) b->armature_ = nullptr;
 }
 
+std::shared_ptr<const ArmatureData> Armature::standInData(const std::string& name, bool* made) {
+    auto& frames = Context::current().frames();
+    const std::string frameName = "<stand-in>/armature " + name;
+    const bool fresh = !frames.get(frameName);
+    if (made) *made = fresh;
+    if (fresh) {
+        auto frame = std::make_shared<SpriteFrame>();
+        frame->name = frameName;
+        frame->texture = standInTexture("armature " + name);
+        frame->rect = {0, 0, double(frame->texture->width()), double(frame->texture->height())};
+        frame->originalSize = frame->rect.size;
+        frames.add(frameName, frame);
+    }
+    auto data = std::make_shared<ArmatureData>();
+    data->name = name;
+    BoneData bone;
+    bone.name = "stand-in";
+    DisplayData display;
+    display.name = frameName;
+    display.pivot = {0, frames.get(frameName)->rect.size.height / 2};
+    bone.displays.push_back(display);
+    data->bones.push_back(bone);
+    return data;
+}
+
+const MovementData& Armature::standInMovement(const std::string& name, int loop) {
+    auto& m = standInMovements_[name + (loop > 0 ? "/loop" : "")];
+    m.name = name;
+    m.duration = 24;
+    m.loop = loop > 0;
+    return m;
+}
+
 std::shared_ptr<Armature> Armature::create(const std::string& name) {
     auto& manager = Context::current().service<ArmatureDataManager>();
     auto data = manager.armatureData(name);
-    if (!data) raise("armature not found: '" + name + "' (is its skeleton file registered?)");
+    const bool standIn = !data;
+    if (standIn) {
+        bool made = false;
+        data = standInData(name, &made);
+        if (made) reportWithoutRaising("armature not found: '" + name + "' (is its skeleton file registered?)");
+    }
     auto a = Node::make<Armature>(data, manager.animationData(name));
+    a->setStandIn(standIn);
     for (const auto& bd : data->bones) {
         auto parent = bd.parent.empty() ? nullptr : a->getBone(bd.parent);
         a->attach(Bone::create(bd), parent);

@@ -170,9 +170,19 @@ class Armature : public Node {
 public:
     Armature(std::shared_ptr<const ArmatureData> data, std::shared_ptr<const AnimationData> animation);
     ~Armature() override;
-    // From registered data (ArmatureDataManager); an unknown name is a script error. The armature
-    // shows its bind pose and schedules its own update.
+    // From registered data (ArmatureDataManager). The armature shows its bind pose and schedules
+    // its own update. An unknown name is reported to the error trap ("armature not found: ...") and
+    // gives a stand-in (below) instead.
     static std::shared_ptr<Armature> create(const std::string& name);
+
+    // A stand-in for a skeleton that cannot be found: one bone "stand-in" showing a labelled box.
+    // Marked with setStandIn, the armature plays any movement asked for by name or number as a
+    // short still one (with its begin and end events), so the code waiting for them goes on.
+    // made (when given) says whether this call drew the box: a skeleton missing from several places
+    // of one scene is reported once.
+    static std::shared_ptr<const ArmatureData> standInData(const std::string& name, bool* made = nullptr);
+    void setStandIn(bool on) { standIn_ = on; }
+    bool isStandIn() const { return standIn_; }
 
     const std::string& armatureName() const { return data_->name; }
     const ArmatureData& data() const { return *data_; }
@@ -211,6 +221,7 @@ private:
     friend class Bone;
     friend class ArmatureAnimation;
     void attach(const std::shared_ptr<Bone>& bone, const std::shared_ptr<Bone>& parent);
+    const MovementData& standInMovement(const std::string& name, int loop);
     void prune() const;  // drops bones that were taken out of the node tree by other means
     void detach(const std::shared_ptr<Bone>& bone, bool recursive) const;
     bool unionOfPictures(const Affine& m, Rect& out) const;
@@ -220,6 +231,8 @@ private:
     mutable std::map<std::string, std::shared_ptr<Bone>> bones_;
     bool flipX_ = false, flipY_ = false;
     Vec2 offset_;
+    bool standIn_ = false;
+    std::map<std::string, MovementData> standInMovements_;  // made on demand, by name
 };
 
 }  // namespace engine

@@ -22,8 +22,14 @@ void RecordingAudio::forgetFinished() {
         it = it->second.end && t >= *it->second.end ? playing_.erase(it) : std::next(it);
 }
 
+void AudioService::reportOnce(const std::string& path, const std::string& message) {
+    if (!reported_.insert(path).second) return;
+    if (auto* c = Context::currentOrNull()) c->log.warn(message);
+}
+
 int RecordingAudio::playEffect(const std::string& path, bool loop) {
     forgetFinished();
+    if (files_ && !files_->exists(path)) reportOnce(path, "sound not found: " + path);
     int h = next_++;
     calls_.push_back({"effect", path, loop, h});
     Playing p;
@@ -51,6 +57,7 @@ bool RecordingAudio::isPlaying(int handle) const {
 }
 
 void RecordingAudio::playMusic(const std::string& path, bool loop) {
+    if (files_ && !files_->exists(path)) reportOnce(path, "sound not found: " + path);
     music_ = path;
     musicPaused_ = false;
     calls_.push_back({"music", path, loop, 0});

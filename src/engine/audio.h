@@ -3,6 +3,7 @@
 #pragma once
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,15 @@ public:
     virtual void setMuted(bool muted) = 0;
     // Length of a sound file in seconds, when it can be read.
     virtual std::optional<double> duration(const std::string& path) = 0;
+
+protected:
+    // A sound file that is missing or does not decode is logged once per file, however often it is
+    // played ("sound not found: PATH", "sound cannot be decoded: PATH (why)"). A sound is never
+    // worth stopping a game for, so this is a warning, not an error for the trap.
+    void reportOnce(const std::string& path, const std::string& message);
+
+private:
+    std::set<std::string> reported_;
 };
 
 // Plays nothing, remembers every call; reads sound lengths from the files (WAV headers) when it can.

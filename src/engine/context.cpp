@@ -22,7 +22,9 @@ Context::Context() {
     files_ = std::make_unique<FileSystem>();
     files_->setLog(&log);
     textures_ = std::make_unique<TextureCache>(*files_);
+    textures_->setLog(&log);
     frames_ = std::make_unique<SpriteFrameCache>(*textures_, *files_);
+    frames_->setLog(&log);
     audio_ = std::make_unique<RecordingAudio>(files_.get());
     actions_ = std::make_unique<ActionManager>();
     scheduler_ = std::make_unique<Scheduler>();

@@ -1,11 +1,13 @@
 #include "engine/files.h"
 
 #include <physfs.h>
+#include <zlib.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <mutex>
 
 #include "engine/log.h"
@@ -146,22 +148,82 @@ bool escapesTop(const std::string& normalized) {
     return normalized == ".." || normalized.rfind("../", 0) == 0;
 }
 
-std::optional<std::vector<uint8_t>> readDisk(const std::string& path) {
+std::string tooLarge(const std::string& name) {
+    return name + " is larger than " + std::to_string(FileSystem::kMaxFileBytes >> 20) + " MiB";
+}
+
+std::optional<std::vector<uint8_t>> readDisk(const std::string& path, std::string& error) {
+    std::error_code ec;
+    auto size = fs::file_size(path, ec);
+    if (!ec && size > FileSystem::kMaxFileBytes) {
+        error = tooLarge(path);
+        return std::nullopt;
+    }
     std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
+    if (!in) {
+        error = "cannot open " + path;
+        return std::nullopt;
+    }
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
+    if (in.bad()) {
+        error = "cannot read " + path;
+        return std::nullopt;
+    }
     return bytes;
 }
 
-std::optional<std::vector<uint8_t>> readPhysfs(const std::string& path) {
+std::optional<std::vector<uint8_t>> readPhysfs(const std::string& path, std::string& error) {
     std::unique_ptr<PHYSFS_File, PhysfsCloser> f(PHYSFS_openRead(path.c_str()));
-    if (!f) return std::nullopt;
+    if (!f) {
+        error = "cannot open " + physfsError();
+        return std::nullopt;
+    }
     PHYSFS_sint64 len = PHYSFS_fileLength(f.get());
-    if (len < 0) return std::nullopt;
+    if (len < 0) {
+        error = "cannot read " + physfsError();
+        return std::nullopt;
+    }
+    if (uint64_t(len) > FileSystem::kMaxFileBytes) {
+        error = "it is larger than " + std::to_string(FileSystem::kMaxFileBytes >> 20) + " MiB";
+        return std::nullopt;
+    }
     std::vector<uint8_t> bytes(static_cast<size_t>(len));
-    if (len > 0 && PHYSFS_readBytes(f.get(), bytes.data(), bytes.size()) != len) return std::nullopt;
+    if (len > 0 && PHYSFS_readBytes(f.get(), bytes.data(), bytes.size()) != len) {
+        error = "cannot read " + physfsError();
+        return std::nullopt;
+    }
     return bytes;
+}
+
+uint32_t le32(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
+uint16_t le16(const uint8_t* p) { return uint16_t(p[0] | p[1] << 8); }
+
+// The CRC-32 of every member, from the zip's central directory; empty when it cannot be read
+// (the mount itself then says what is wrong).
+std::map<std::string, uint32_t> zipCrcs(const std::string& path) {
+    std::map<std::string, uint32_t> out;
+    std::string error;
+    auto bytes = readDisk(path, error);
+    if (!bytes || bytes->size() < 22) return out;
+    const auto& b = *bytes;
+    size_t end = std::string::npos;
+    size_t lowest = b.size() > 22 + 65535 ? b.size() - 22 - 65535 : 0;
+    for (size_t i = b.size() - 22 + 1; i-- > lowest;)
+        if (le32(&b[i]) == 0x06054b50) {
+            end = i;
+            break;
+        }
+    if (end == std::string::npos) return out;
+    size_t count = le16(&b[end + 10]);
+    size_t pos = le32(&b[end + 16]);
+    for (size_t k = 0; k < count; ++k) {
+        if (pos + 46 > b.size() || le32(&b[pos]) != 0x02014b50) return {};
+        size_t nameLen = le16(&b[pos + 28]), extraLen = le16(&b[pos + 30]), commentLen = le16(&b[pos + 32]);
+        if (pos + 46 + nameLen > b.size()) return {};
+        out[std::string(reinterpret_cast<const char*>(&b[pos + 46]), nameLen)] = le32(&b[pos + 16]);
+        pos += 46 + nameLen + extraLen + commentLen;
+    }
+    return out;
 }
 
 }  // namespace
@@ -170,11 +232,13 @@ struct FileSystem::Archive {
     std::string path;        // the archive file on disk
     std::string id;          // the unique name PhysFS knows the mount by
     std::string mountPoint;  // where its entries appear in the PhysFS tree
+    std::map<std::string, uint32_t> crcs;  // member name -> CRC-32 from the central directory
 };
 
 struct FileSystem::Hit {
-    std::string disk;            // set for a disk file
-    std::string archiveEntry;    // otherwise the PhysFS path of the entry
+    std::string disk;                 // set for a disk file
+    std::string archiveEntry;         // otherwise the PhysFS path of the entry
+    const Archive* archive = nullptr;  // and the archive holding it
 };
 
 FileSystem::FileSystem() = default;
@@ -257,9 +321,9 @@ std::optional<FileSystem::Hit> FileSystem::locate(const std::string& name) const
         };
         for (const auto& sp : searchPaths_) {
             if (isAbsolute(sp) || escapesTop(sp)) continue;
-            if (auto hit = probe(sp + n)) return Hit{{}, *hit};
+            if (auto hit = probe(sp + n)) return Hit{{}, *hit, a.get()};
         }
-        if (auto hit = probe(n)) return Hit{{}, *hit};
+        if (auto hit = probe(n)) return Hit{{}, *hit, a.get()};
     }
     return std::nullopt;
 }
@@ -291,6 +355,7 @@ bool FileSystem::mountArchive(const std::string& archivePath, std::string* error
     // The id keeps the file's name so PhysFS tries the zip reader first.
     archive->id = "tapling_" + tag + "/" + fs::path(*path).filename().string();
     archive->mountPoint = "/tapling_" + tag;
+    archive->crcs = zipCrcs(*path);
     if (!PHYSFS_mountIo(&stream->io, archive->id.c_str(), archive->mountPoint.c_str(), 1))
         return fail("cannot read archive " + *path + ": " + physfsError());
     stream.release();  // now owned by PhysFS, freed on unmount
@@ -306,16 +371,36 @@ std::optional<std::string> FileSystem::fullPath(const std::string& name) const {
 
 bool FileSystem::exists(const std::string& name) const { return locate(name).has_value(); }
 
-std::optional<std::vector<uint8_t>> FileSystem::readBytes(const std::string& name) const {
+std::optional<std::vector<uint8_t>> FileSystem::readBytes(const std::string& name, std::string* error) const {
     auto hit = locate(name);
     std::optional<std::vector<uint8_t>> bytes;
-    if (hit) bytes = hit->disk.empty() ? readPhysfs(hit->archiveEntry) : readDisk(hit->disk);
-    if (!bytes) notFound(name);
+    std::string why;
+    if (hit && !hit->disk.empty()) {
+        bytes = readDisk(hit->disk, why);
+    } else if (hit) {
+        const Archive& a = *hit->archive;
+        const std::string member = hit->archiveEntry.substr(a.mountPoint.size() + 1);
+        bytes = readPhysfs(hit->archiveEntry, why);
+        if (!bytes) {
+            why = "archive " + a.path + ": member " + member + ": " + why;
+        } else if (auto crc = a.crcs.find(member); crc != a.crcs.end()) {
+            uint32_t got = uint32_t(::crc32(::crc32(0L, Z_NULL, 0), bytes->data(), uInt(bytes->size())));
+            if (got != crc->second) {
+                why = "archive " + a.path + ": member " + member + " is damaged (its CRC does not match)";
+                bytes.reset();
+            }
+        }
+    }
+    if (!bytes) {
+        if (why.empty()) notFound(name);
+        else if (log_) log_->warn(why);
+        if (error) *error = why;
+    }
     return bytes;
 }
 
-std::optional<std::string> FileSystem::readText(const std::string& name) const {
-    auto bytes = readBytes(name);
+std::optional<std::string> FileSystem::readText(const std::string& name, std::string* error) const {
+    auto bytes = readBytes(name, error);
     if (!bytes) return std::nullopt;
     return std::string(bytes->begin(), bytes->end());
 }

@@ -44,8 +44,12 @@ public:
     // The disk path of a plain file (archives are not consulted).
     std::optional<std::string> fullPath(const std::string& name) const;
     bool exists(const std::string& name) const;  // disk or archive; never logs
-    std::optional<std::vector<uint8_t>> readBytes(const std::string& name) const;
-    std::optional<std::string> readText(const std::string& name) const;
+    // nullopt when the file is missing or cannot be used. error (when given) is left empty for a
+    // missing file and otherwise says why: larger than kMaxFileBytes, unreadable, or an archive
+    // member whose bytes fail the archive's CRC (the message names the archive and the member).
+    std::optional<std::vector<uint8_t>> readBytes(const std::string& name, std::string* error = nullptr) const;
+    std::optional<std::string> readText(const std::string& name, std::string* error = nullptr) const;
+    static constexpr uint64_t kMaxFileBytes = 64ull << 20;
 
     // Missing files asked for by fullPath/readBytes/readText log "file not found: <name>" as a
     // warning while this is on (the default) and a log is set.

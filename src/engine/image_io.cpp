@@ -9,7 +9,6 @@ namespace engine {
 
 namespace {
 
-constexpr png_uint_32 kMaxSide = 8192;  // larger sides are refused (a corrupt header must not allocate gigabytes)
 
 // libpng reports errors by longjmp back to the setjmp in decodeInto/encodeInto. Everything those
 // functions touch after setjmp lives in these states, owned by the caller, so nothing with a
@@ -21,6 +20,7 @@ struct ReadState {
     size_t pos = 0;
     Image image;
     std::vector<png_bytep> rows;
+    std::string error;  // libpng's message for the failure
     ~ReadState() { png_destroy_read_struct(&png, info ? &info : nullptr, nullptr); }
 };
 
@@ -33,7 +33,11 @@ struct WriteState {
     ~WriteState() { png_destroy_write_struct(&png, info ? &info : nullptr); }
 };
 
-[[noreturn]] void onError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+[[noreturn]] void onError(png_structp png, png_const_charp message) {
+    // The reader passes its ReadState as the error pointer; the writer passes none.
+    if (auto* s = static_cast<ReadState*>(png_get_error_ptr(png))) s->error = message ? message : "error";
+    png_longjmp(png, 1);
+}
 void onWarning(png_structp, png_const_charp) {}
 
 void readFromMemory(png_structp png, png_bytep out, png_size_t len) {
@@ -51,9 +55,18 @@ void flushMemory(png_structp) {}
 
 bool decodeInto(ReadState& s) {
     if (setjmp(png_jmpbuf(s.png))) return false;
-    png_set_user_limits(s.png, kMaxSide, kMaxSide);
+    // The header is read with a wider limit so that an oversized picture is named with its size.
+    png_set_user_limits(s.png, 1u << 20, 1u << 20);
     png_set_read_fn(s.png, &s, readFromMemory);
     png_read_info(s.png, s.info);
+    {
+        const png_uint_32 w = png_get_image_width(s.png, s.info), h = png_get_image_height(s.png, s.info);
+        if (w > png_uint_32(kMaxImageSide) || h > png_uint_32(kMaxImageSide)) {
+            s.error = std::to_string(w) + "x" + std::to_string(h) + " is larger than the renderer draws (" +
+                      std::to_string(kMaxImageSide) + "x" + std::to_string(kMaxImageSide) + " at most)";
+            return false;
+        }
+    }
 
     const int colorType = png_get_color_type(s.png, s.info);
     const int depth = png_get_bit_depth(s.png, s.info);
@@ -96,14 +109,20 @@ bool encodeInto(WriteState& s) {
 
 }  // namespace
 
-std::optional<Image> decodePng(const std::vector<uint8_t>& data) {
-    if (data.size() < 8 || png_sig_cmp(data.data(), 0, 8) != 0) return std::nullopt;
+std::optional<Image> decodePng(const std::vector<uint8_t>& data, std::string* why) {
+    auto fail = [&](const std::string& reason) -> std::optional<Image> {
+        if (why) *why = reason;
+        return std::nullopt;
+    };
+    if (data.empty()) return fail("the file is empty");
+    if (data.size() < 8 || png_sig_cmp(data.data(), 0, 8) != 0) return fail("not a PNG file");
     ReadState s;
     s.data = &data;
-    s.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, onError, onWarning);
-    if (!s.png) return std::nullopt;
+    s.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &s, onError, onWarning);
+    if (!s.png) return fail("out of memory");
     s.info = png_create_info_struct(s.png);
-    if (!s.info || !decodeInto(s)) return std::nullopt;
+    if (!s.info) return fail("out of memory");
+    if (!decodeInto(s)) return fail(s.error == "truncated" ? "the file is cut short" : s.error.empty() ? "bad PNG data" : s.error);
     return std::move(s.image);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/drawlist.h"
 #include "engine/files.h"
 #include "engine/plist.h"
+#include "engine/stand_in.h"
 #include "engine/texture_cache.h"
 
 namespace engine {
@@ -124,15 +125,15 @@ std::shared_ptr<ParticleSystem> ParticleSystem::create(ParticleConfig config, Te
 std::shared_ptr<ParticleSystem> ParticleSystem::create(const std::string& plistPath) {
     auto& c = Context::current();
     if (!c.files().exists(plistPath)) {
-        c.log.warn("particle file not found: " + plistPath);
+        reportWithoutRaising("particle file not found: " + plistPath);
         return nullptr;
     }
-    auto text = c.files().readText(plistPath);
     std::string error;
+    auto text = c.files().readText(plistPath, &error);
     auto root = text ? parsePlist(*text, &error) : std::nullopt;
     ParticleConfig config;
     if (!root || !readConfig(*root, config)) {
-        c.log.warn("not a particle file: " + plistPath + (error.empty() ? "" : " (" + error + ")"));
+        reportWithoutRaising("not a particle file: " + plistPath + (error.empty() ? "" : " (" + error + ")"));
         return nullptr;
     }
     TexturePtr texture;

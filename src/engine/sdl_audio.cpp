@@ -66,12 +66,16 @@ SdlAudio::Chunk* SdlAudio::chunk(const std::string& path) {
     if (!open_) return nullptr;
     auto it = chunks_.find(path);
     if (it != chunks_.end()) return it->second.get();
-    auto bytes = files_.readBytes(path);
-    if (!bytes) return nullptr;
+    std::string why;
+    auto bytes = files_.readBytes(path, &why);
+    if (!bytes) {
+        reportOnce(path, why.empty() ? "sound not found: " + path : why);
+        return nullptr;
+    }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), int(bytes->size()));
     Mix_Chunk* c = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;  // decodes into its own memory
     if (!c) {
-        log_.warn("sound could not be decoded: " + path + " (" + Mix_GetError() + ")");
+        reportOnce(path, "sound cannot be decoded: " + path + " (" + Mix_GetError() + ")");
         return nullptr;
     }
     auto owned = std::make_unique<Chunk>();
@@ -122,14 +126,18 @@ void SdlAudio::playMusic(const std::string& path, bool loop) {
     if (!open_) return;
     Mix_HaltMusic();
     music_.reset();
-    auto bytes = files_.readBytes(path);
-    if (!bytes) return;
+    std::string why;
+    auto bytes = files_.readBytes(path, &why);
+    if (!bytes) {
+        reportOnce(path, why.empty() ? "sound not found: " + path : why);
+        return;
+    }
     auto m = std::make_unique<Music>();
     m->bytes = std::move(*bytes);
     SDL_RWops* rw = SDL_RWFromConstMem(m->bytes.data(), int(m->bytes.size()));
     m->music = rw ? Mix_LoadMUS_RW(rw, 1) : nullptr;
     if (!m->music) {
-        log_.warn("music could not be decoded: " + path + " (" + Mix_GetError() + ")");
+        reportOnce(path, "sound cannot be decoded: " + path + " (" + Mix_GetError() + ")");
         return;
     }
     musicPaused_ = false;

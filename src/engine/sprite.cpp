@@ -4,6 +4,7 @@
 #include "engine/drawlist.h"
 #include "engine/error.h"
 #include "engine/sprite_frame_cache.h"
+#include "engine/stand_in.h"
 #include "engine/texture_cache.h"
 
 namespace engine {
@@ -17,8 +18,8 @@ std::shared_ptr<Sprite> Sprite::tryCreate(const std::string& name) {
 }
 
 std::shared_ptr<Sprite> Sprite::create(const std::string& name) {
-    auto s = tryCreate(name);
-    if (!s) raise("image not found: " + name);
+    auto s = Node::make<Sprite>();
+    s->loadPictureOrStandIn(name);
     return s;
 }
 
@@ -29,6 +30,7 @@ void Sprite::setTexture(TexturePtr texture) {
 }
 
 void Sprite::setTexture(TexturePtr texture, Rect rect) {
+    standIn_ = false;
     texture_ = std::move(texture);
     frame_.reset();
     rect_ = rect;
@@ -37,6 +39,7 @@ void Sprite::setTexture(TexturePtr texture, Rect rect) {
 
 void Sprite::setSpriteFrame(SpriteFramePtr frame) {
     if (!frame) return;
+    standIn_ = false;
     texture_ = frame->texture;
     rect_ = frame->rect;
     contentSize_ = frame->originalSize.width > 0 ? frame->originalSize : frame->rect.size;
@@ -49,24 +52,42 @@ void Sprite::setTextureRect(Rect rect) {
     contentSize_ = rect.size;
 }
 
-bool Sprite::loadPicture(const std::string& name) {
+bool Sprite::loadPicture(const std::string& name, std::string* why) {
     auto& c = Context::current();
     if (!name.empty() && name[0] == '#') {
         auto f = c.frames().get(name.substr(1));
-        if (!f) return false;
+        if (!f) {
+            if (why) *why = "image not found: " + name;
+            return false;
+        }
         setSpriteFrame(std::move(f));
         return true;
     }
-    auto t = c.textures().get(name);
+    auto t = c.textures().get(name, why);
     if (!t) return false;
     setTexture(std::move(t));
     return true;
 }
 
+bool Sprite::loadPictureOrStandIn(const std::string& name, const std::string& message) {
+    std::string why;
+    if (loadPicture(name, &why)) return true;
+    bool made = false;
+    setTexture(standInTexture(name, &made));
+    standIn_ = true;
+    if (made) reportWithoutRaising(message.empty() ? why : message);
+    return false;
+}
+
 Sprite& Sprite::display(const std::string& name) {
-    auto& hooks = Context::current().nodeHooks;
-    if (hooks.display) hooks.display(*this, name);
-    else loadPicture(name);
+    auto& c = Context::current();
+    // display keeps the picture it has when the new one cannot be loaded; that is said, not hidden.
+    std::string why;
+    bool done = c.nodeHooks.display ? c.nodeHooks.display(*this, name) : loadPicture(name, &why);
+    if (!done && !name.empty()) {
+        if (why.empty()) why = "image not found: " + name;
+        c.log.warn("display: " + why);
+    }
     return *this;
 }
 

@@ -10,7 +10,9 @@ namespace engine {
 class Sprite : public Node {
 public:
     Sprite();  // empty sprite
-    // A sprite showing an image file (through the texture cache) or "#frame"; a script error when missing.
+    // A sprite showing an image file (through the texture cache) or "#frame". One that cannot be
+    // loaded is reported to the error trap ("image not found: NAME", or "cannot decode FILE: why")
+    // and the sprite shows a labelled stand-in box instead; nothing is raised.
     static std::shared_ptr<Sprite> create(const std::string& name);
     // Same, but nullptr when missing.
     static std::shared_ptr<Sprite> tryCreate(const std::string& name);
@@ -24,9 +26,16 @@ public:
     Rect textureRect() const { return rect_; }
     bool hasPicture() const { return texture_ != nullptr; }
 
-    // Loads "#frame" from the frame cache or an image file; false (picture unchanged) when not found.
-    bool loadPicture(const std::string& name);
-    // The display node method: the context's hook when one is installed, else loadPicture.
+    // Loads "#frame" from the frame cache or an image file; false (picture unchanged) when not
+    // found, with the reason in why.
+    bool loadPicture(const std::string& name, std::string* why = nullptr);
+    // loadPicture; when that fails, the message (the reason when empty) goes to the error trap and
+    // the sprite shows the labelled stand-in. False then.
+    bool loadPictureOrStandIn(const std::string& name, const std::string& message = "");
+    // Showing a stand-in for a picture that could not be loaded.
+    bool isStandIn() const { return standIn_; }
+    // The display node method: the context's hook when one is installed, else loadPicture. A
+    // picture that cannot be loaded leaves the sprite as it was and is logged as a warning.
     Sprite& display(const std::string& name);
 
     void setFlippedX(bool f) { flipX_ = f; }
@@ -41,6 +50,7 @@ private:
     SpriteFramePtr frame_;
     Rect rect_;
     bool flipX_ = false, flipY_ = false;
+    bool standIn_ = false;
 };
 
 }  // namespace engine

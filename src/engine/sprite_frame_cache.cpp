@@ -1,5 +1,6 @@
 #include "engine/sprite_frame_cache.h"
 
+#include <algorithm>
 #include <cmath>
 #include <unordered_map>
 #include <unordered_set>
@@ -66,6 +67,36 @@ bool readFrame(const Value& d, SpriteFrame& f) {
         return true;
     }
     return false;
+}
+
+// Keeps a frame's rectangle inside its texture: values that are not finite become 0, negative
+// sizes 0, and the part outside the texture is cut off. What was wrong, or empty when nothing was.
+std::string clampToTexture(SpriteFrame& f, const Texture& t) {
+    std::string problem;
+    auto finite = [&](double& v) {
+        if (!std::isfinite(v)) {
+            v = 0;
+            problem = "a value that is not finite";
+        }
+    };
+    finite(f.rect.origin.x), finite(f.rect.origin.y), finite(f.rect.size.width), finite(f.rect.size.height);
+    finite(f.offset.x), finite(f.offset.y), finite(f.originalSize.width), finite(f.originalSize.height);
+    if (f.rect.size.width < 0 || f.rect.size.height < 0 || f.originalSize.width < 0 || f.originalSize.height < 0) {
+        if (problem.empty()) problem = "a negative size";
+        f.rect.size = {std::max(0.0, f.rect.size.width), std::max(0.0, f.rect.size.height)};
+        f.originalSize = {std::abs(f.originalSize.width), std::abs(f.originalSize.height)};
+    }
+    // A rotated frame covers height x width of the atlas.
+    double w = f.rotated ? f.rect.size.height : f.rect.size.width;
+    double h = f.rotated ? f.rect.size.width : f.rect.size.height;
+    double x0 = std::clamp(f.rect.origin.x, 0.0, double(t.width())), y0 = std::clamp(f.rect.origin.y, 0.0, double(t.height()));
+    double x1 = std::clamp(f.rect.origin.x + w, x0, double(t.width())), y1 = std::clamp(f.rect.origin.y + h, y0, double(t.height()));
+    if (x0 != f.rect.origin.x || y0 != f.rect.origin.y || x1 - x0 != w || y1 - y0 != h) {
+        if (problem.empty()) problem = "a rectangle outside its " + std::to_string(t.width()) + "x" + std::to_string(t.height()) + " texture";
+        f.rect.origin = {x0, y0};
+        f.rect.size = f.rotated ? Size{y1 - y0, x1 - x0} : Size{x1 - x0, y1 - y0};
+    }
+    return problem;
 }
 
 std::string textureBeside(const std::string& plist, const Value& meta) {
@@ -139,6 +170,8 @@ bool SpriteFrameCache::addFramesWithFile(const std::string& plistPath, const std
             warn("atlas " + key + ": bad frame " + name);
             continue;
         }
+        if (auto problem = clampToTexture(*frame, *texture); !problem.empty())
+            warn("atlas " + key + ": frame " + name + " has " + problem + "; clamped to the texture");
         put(name, {frame, key});
         if (dict["aliases"].isList())
             for (const Value& alias : dict["aliases"].asList())

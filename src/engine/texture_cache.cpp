@@ -6,14 +6,21 @@
 
 namespace engine {
 
-TexturePtr TextureCache::get(const std::string& path) {
+TexturePtr TextureCache::get(const std::string& path, std::string* why) {
     const std::string key = FileSystem::normalize(path);
     if (auto it = textures_.find(key); it != textures_.end()) return it->second;
-    auto bytes = files_.readBytes(key);
-    if (!bytes) return nullptr;
-    auto image = decodePng(*bytes);
+    std::string readError;
+    auto bytes = files_.readBytes(key, &readError);
+    if (!bytes) {
+        if (why) *why = readError.empty() ? "image not found: " + path : readError;
+        return nullptr;
+    }
+    std::string reason;
+    auto image = decodePng(*bytes, &reason);
     if (!image) {
-        if (log_) log_->warn("cannot decode image: " + key);
+        std::string line = "cannot decode " + key + ": " + reason;
+        if (log_ && reported_.insert(key).second) log_->warn(line);
+        if (why) *why = line;
         return nullptr;
     }
     auto texture = std::make_shared<Texture>(key, std::move(*image));

@@ -1,6 +1,7 @@
 // Textures by name: files decoded once and shared, plus textures made in code.
 #pragma once
 #include <map>
+#include <set>
 #include <string>
 
 #include "engine/texture.h"
@@ -18,7 +19,9 @@ public:
 
     // Keys are normalised paths. get loads a PNG through the file system on first use; nullptr
     // when the file is missing or does not decode (a failure is not remembered: it is retried).
-    TexturePtr get(const std::string& path);
+    // A file that is there but does not decode is logged once, "cannot decode FILE: reason"; why
+    // (when given) receives that line, or "image not found: FILE" for a missing one.
+    TexturePtr get(const std::string& path, std::string* why = nullptr);
     // Stores a generated texture, replacing any under the same key.
     TexturePtr add(const std::string& key, Image image);
     bool contains(const std::string& key) const;
@@ -34,6 +37,7 @@ private:
     FileSystem& files_;
     std::map<std::string, TexturePtr> textures_;
     Log* log_ = nullptr;
+    std::set<std::string> reported_;  // undecodable files already logged
 };
 
 }  // namespace engine

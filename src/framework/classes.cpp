@@ -13,7 +13,7 @@ std::shared_ptr<engine::Node> ClassBase::createNode(const std::string& className
 }
 
 SpriteClass::SpriteClass(const std::string& image, const engine::Value& params) : ClassBase(params) {
-    if (!loadPicture(image)) engine::raise("image not found: " + image);
+    loadPictureOrStandIn(image);
     bindProperty("imgName", image);
 }
 

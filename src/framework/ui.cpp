@@ -74,7 +74,7 @@ std::shared_ptr<engine::Sprite> loadBg(const std::string& path) {
 
 std::shared_ptr<PressButton> loadPressButton(const PressButtonParams& p) {
     auto button = engine::Node::make<PressButton>();
-    if (!button->loadPicture(p.image)) engine::raise("image not found: " + p.image);
+    button->loadPictureOrStandIn(p.image);
     button->bindProperty("imgName", p.image);
     button->onClick = p.onClick;
     button->pressScale = p.pressScale;

@@ -125,7 +125,23 @@ TEST_F(ArmatureTest, CreatesBonesAndDisplaysByName) {
     EXPECT_EQ(a->getAnimation().getMovementCount(), 3);
     EXPECT_EQ(a->getAnimation().movementNames(), (std::vector<std::string>{"idle", "jump", "swap"}));
     EXPECT_EQ(drawn(*a).size(), 3u);
-    EXPECT_THROW(Armature::create("unknown"), ScriptError);
+}
+
+TEST_F(ArmatureTest, AnUnknownSkeletonIsReportedAndStandsInPlayingAnyMovement) {
+    collectTrapped();
+    auto a = Armature::create("unknown");
+    EXPECT_EQ(trapped, std::vector<std::string>{"armature not found: 'unknown' (is its skeleton file registered?)"});
+    ASSERT_TRUE(a->isStandIn());
+    scene->addChild(a);
+    EXPECT_EQ(drawn(*a).size(), 1u);  // the labelled box
+    std::vector<std::pair<int, std::string>> events;
+    a->getAnimation().setMovementEventCallFunc(
+        [&](Armature&, int type, const std::string& id) { events.emplace_back(type, id); });
+    a->getAnimation().play("walk");
+    frame(30);
+    a->getAnimation().playWithIndex(7);
+    frame(30);
+    EXPECT_EQ(events, (std::vector<std::pair<int, std::string>>{{0, "walk"}, {1, "walk"}, {0, "#7"}, {1, "#7"}}));
 }
 
 TEST_F(ArmatureTest, BadOrMissingFilesAreScriptErrors) {
@@ -340,7 +356,9 @@ TEST_F(ArmatureTest, ForgetThenRegisterAgain) {
     manager().forget(path("tester.xml"));
     EXPECT_FALSE(manager().isRegistered(path("tester.xml")));
     EXPECT_EQ(ctx.frames().get("tb_body.png"), nullptr);
-    EXPECT_THROW(Armature::create("tester"), ScriptError);
+    collectTrapped();
+    EXPECT_TRUE(Armature::create("tester")->isStandIn());
+    EXPECT_EQ(trapped.size(), 1u);
     EXPECT_EQ(drawn(*live).size(), 3u);  // made before: keeps its data and frames
 
     registerTester();

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/context.h"
 #include "engine/files.h"
 #include "engine/sdl_audio.h"
 #include "support/engine_fixture.h"
@@ -222,3 +223,19 @@ TEST(SdlAudioHandles, FollowTheMixerChannels) {
 
 }  // namespace
 }  // namespace engine
+
+TEST(AudioMissing, AMissingSoundIsLoggedOncePerFile) {
+    engine::Context ctx;
+    ctx.log.setEcho(false);
+    auto& audio = ctx.audio();
+    for (int i = 0; i < 3; ++i) {
+        audio.playEffect("sound/none.mp3");
+        audio.playMusic("sound/gone.mp3");
+    }
+    audio.playEffect("sound/other.mp3");
+    std::vector<std::string> lines;
+    for (const auto& l : ctx.log.printed())
+        if (l.rfind("sound not found: ", 0) == 0) lines.push_back(l);
+    EXPECT_EQ(lines, (std::vector<std::string>{"sound not found: sound/none.mp3", "sound not found: sound/gone.mp3",
+                                               "sound not found: sound/other.mp3"}));
+}

@@ -145,7 +145,7 @@ TEST_F(ParticlesTest, SameSeedSameParticles) {
     EXPECT_NE(a, c);
 }
 
-TEST_F(ParticlesTest, MissingOrForeignFilesGiveNoneAndAWarning) {
+TEST_F(ParticlesTest, MissingOrForeignFilesGiveNoneAndReachTheTrap) {
     std::ofstream(dir_ / "fx/atlas.plist") << R"(<plist version="1.0"><dict><key>frames</key><dict/></dict></plist>)";
     std::ofstream(dir_ / "fx/broken.plist") << "<plist><dict><key>x</key>";
     struct Case {
@@ -154,12 +154,13 @@ TEST_F(ParticlesTest, MissingOrForeignFilesGiveNoneAndAWarning) {
     } cases[] = {{"fx/none.plist", "particle file not found"},
                  {"fx/atlas.plist", "not a particle file"},
                  {"fx/broken.plist", "not a particle file"}};
+    collectTrapped();
     for (auto& c : cases) {
-        ctx.log.clear();
+        trapped.clear();
         EXPECT_EQ(ParticleSystem::create(path(c.file)), nullptr) << c.file;
-        bool logged = false;
-        for (auto& line : ctx.log.printed()) logged |= line.find(c.message) != std::string::npos;
-        EXPECT_TRUE(logged) << c.file;
+        ASSERT_EQ(trapped.size(), 1u) << c.file;
+        EXPECT_NE(trapped[0].find(c.message), std::string::npos) << trapped[0];
+        EXPECT_NE(trapped[0].find(c.file), std::string::npos) << trapped[0];
     }
 }
 

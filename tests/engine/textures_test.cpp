@@ -236,24 +236,38 @@ TEST(ImagePng, DamagedDataIsRefused) {
     flipped[good.size() / 2 + 10] ^= 0xFF;  // inside the image data: checksum fails
     auto badChecksum = good;
     badChecksum[17] ^= 0x01;  // header width changed, its checksum not
-    auto huge = good;         // a consistent header claiming 100000 x 100000
-    huge[16] = 0, huge[17] = 1, huge[18] = 0x86, huge[19] = 0xA0;
-    huge[20] = 0, huge[21] = 1, huge[22] = 0x86, huge[23] = 0xA0;
-    const uint32_t crc = crc32(std::vector<uint8_t>(huge.begin() + 12, huge.begin() + 29));
-    for (int i = 0; i < 4; ++i) huge[size_t(29 + i)] = uint8_t(crc >> (24 - 8 * i));
-
-    const std::pair<const char*, std::vector<uint8_t>> cases[] = {
-        {"empty", {}},
-        {"not a png", {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd'}},
-        {"signature only", cut(8)},
-        {"cut in the header", cut(20)},
-        {"cut in the data", cut(good.size() / 2)},
-        {"cut before the end chunk", cut(good.size() - 12)},
-        {"flipped data byte", flipped},
-        {"header checksum wrong", badChecksum},
-        {"huge header", huge},
+    // A consistent header claiming a size the renderer cannot draw; refused from the header alone.
+    auto claiming = [&](uint32_t side) {
+        auto b = good;
+        for (int i = 0; i < 4; ++i) b[size_t(16 + i)] = b[size_t(20 + i)] = uint8_t(side >> (24 - 8 * i));
+        const uint32_t crc = crc32(std::vector<uint8_t>(b.begin() + 12, b.begin() + 29));
+        for (int i = 0; i < 4; ++i) b[size_t(29 + i)] = uint8_t(crc >> (24 - 8 * i));
+        return b;
     };
-    for (const auto& [name, bytes] : cases) EXPECT_FALSE(decodePng(bytes)) << name;
+
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"empty", {}, "empty"},
+        {"not a png", {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd'}, "not a PNG"},
+        {"signature only", cut(8), "cut short"},
+        {"cut in the header", cut(20), "cut short"},
+        {"cut in the data", cut(good.size() / 2), ""},
+        {"cut before the end chunk", cut(good.size() - 12), ""},
+        {"flipped data byte", flipped, ""},
+        {"header checksum wrong", badChecksum, "CRC"},
+        {"huge header", claiming(100000), "100000x100000 is larger than"},
+        {"too large to draw", claiming(8192), "8192x8192 is larger than the renderer draws (4096x4096 at most)"},
+    };
+    for (const auto& c : cases) {
+        std::string why;
+        EXPECT_FALSE(decodePng(c.bytes, &why)) << c.name;
+        EXPECT_FALSE(why.empty()) << c.name;
+        EXPECT_NE(why.find(c.why), std::string::npos) << c.name << ": " << why;
+    }
 }
 
 TEST_F(TextureFiles, SavedPngReadsBackThroughTheFileSystem) {
@@ -287,7 +301,7 @@ TEST_F(TextureFiles, TextureCacheLoadsOncePerNormalisedPath) {
     EXPECT_EQ(cache.get("ui/bad.png"), nullptr);
     EXPECT_EQ(cache.size(), 1u);
     EXPECT_FALSE(cache.contains("ui/bad.png"));
-    EXPECT_NE(std::find(log.printed().begin(), log.printed().end(), "cannot decode image: ui/bad.png"),
+    EXPECT_NE(std::find(log.printed().begin(), log.printed().end(), "cannot decode ui/bad.png: not a PNG file"),
               log.printed().end());
 }
 
@@ -454,7 +468,7 @@ class SpriteFrameFiles : public TextureFiles {
 protected:
     void SetUp() override {
         TextureFiles::SetUp();
-        writePng("res/atlas/sheet.png", Image(64, 64, {0, 0, 0, 255}));
+        writePng("res/atlas/sheet.png", Image(80, 80, {0, 0, 0, 255}));
     }
     TextureCache textures{files};
     SpriteFrameCache frames{textures, files};
@@ -501,6 +515,36 @@ TEST_F(SpriteFrameFiles, Format3FramesWithRotationAndAliases) {
     ASSERT_TRUE(moon);
     EXPECT_FALSE(moon->rotated);
     EXPECT_EQ(moon->rect, (Rect{0, 0, 8, 8}));
+}
+
+TEST_F(SpriteFrameFiles, FramesOutsideTheTextureAreClampedWithAWarning) {
+    struct Case {
+        const char* rect;
+        Rect clamped;
+        const char* problem;
+    } cases[] = {
+        {"{{70,70},{20,20}}", {70, 70, 10, 10}, "outside its 80x80 texture"},
+        {"{{-5,0},{10,10}}", {0, 0, 5, 10}, "outside its 80x80 texture"},
+        {"{{0,0},{-4,6}}", {0, 0, 0, 6}, "a negative size"},
+        {"{{nan,0},{4,inf}}", {0, 0, 4, 0}, "not finite"},
+        {"{{500,500},{8,8}}", {80, 80, 0, 0}, "outside its 80x80 texture"},
+    };
+    frames.setLog(&log);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rect);
+        log.clear();
+        write("res/atlas/odd.plist", atlasPlist(std::string("<key>odd.png</key><dict><key>frame</key><string>") + c.rect +
+                                                    "</string></dict>",
+                                                "<key>format</key><integer>2</integer>"
+                                                "<key>textureFileName</key><string>sheet.png</string>"));
+        ASSERT_TRUE(frames.addFramesWithFile("atlas/odd.plist"));
+        auto f = frames.get("odd.png");
+        ASSERT_TRUE(f);
+        EXPECT_EQ(f->rect, c.clamped);
+        ASSERT_EQ(log.printed().size(), 1u);
+        EXPECT_NE(log.printed()[0].find("atlas atlas/odd.plist: frame odd.png has"), std::string::npos) << log.printed()[0];
+        EXPECT_NE(log.printed()[0].find(c.problem), std::string::npos) << log.printed()[0];
+    }
 }
 
 TEST_F(SpriteFrameFiles, Format0Frames) {

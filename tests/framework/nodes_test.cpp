@@ -155,14 +155,19 @@ TEST_F(FrameworkNodesTest, TouchInAlphaOnAtlasFrames) {
     EXPECT_FALSE(NodeUtils::isTouchInAlpha(t, t->toWorld({7.9, 7.9})));
 }
 
-TEST_F(FrameworkNodesTest, ImgMakesSpritesAndRaisesOnMissingImages) {
+TEST_F(FrameworkNodesTest, ImgMakesSpritesAndStandsInForMissingImages) {
     ctx.textures().add("pic/a.png", engine::Image(6, 4, {1, 1, 1, 255}));
     auto s = D::imgp("pic/a.png", 30, 40);
     EXPECT_EQ(s->contentSize(), (engine::Size{6, 4}));
     EXPECT_EQ(s->position(), (Vec2{30, 40}));
     EXPECT_EQ(s->getProperty("imgName"), engine::Value("pic/a.png"));
-    EXPECT_THROW(D::img("pic/missing.png"), engine::ScriptError);
-    EXPECT_THROW(D::img("#nosuchframe"), engine::ScriptError);
+    collectTrapped();
+    auto missing = D::img("pic/missing.png");
+    auto noFrame = D::img("#nosuchframe");
+    EXPECT_TRUE(missing->isStandIn());
+    EXPECT_TRUE(noFrame->hasPicture());
+    EXPECT_GT(missing->contentSize().width, 0);
+    EXPECT_EQ(trapped, (std::vector<std::string>{"image not found: pic/missing.png", "image not found: #nosuchframe"}));
     EXPECT_EQ(R::loadTexture("pic/missing.png"), nullptr);
     EXPECT_EQ(R::loadTexture("pic/a.png"), ctx.textures().get("pic/a.png"));
 }
@@ -233,8 +238,11 @@ TEST_F(FrameworkNodesTest, AutoCleanupFreesAnImageNobodyElseHolds) {
     EXPECT_TRUE(ctx.textures().contains("kept.png"));
 }
 
-TEST_F(FrameworkNodesTest, SpriteClassWithAMissingImageRaises) {
-    EXPECT_THROW(SpriteClass("nope.png"), engine::ScriptError);
+TEST_F(FrameworkNodesTest, SpriteClassWithAMissingImageReportsAndStandsIn) {
+    collectTrapped();
+    SpriteClass missing("nope.png");
+    EXPECT_TRUE(missing.isStandIn());
+    EXPECT_EQ(trapped, std::vector<std::string>{"image not found: nope.png"});
     SpriteClass empty;
     EXPECT_FALSE(empty.hasPicture());
 }

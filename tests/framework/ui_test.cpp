@@ -26,7 +26,9 @@ TEST_F(FrameworkUiTest, BackgroundCoversTheScreen) {
         EXPECT_DOUBLE_EQ(bg->scaleY(), c.scale);
         EXPECT_EQ(bg->position(), (engine::Vec2{c.screen.width / 2, c.screen.height / 2}));
     }
-    EXPECT_THROW(U::loadBg("nothing.png"), engine::ScriptError);
+    collectTrapped();
+    EXPECT_TRUE(U::loadBg("nothing.png")->isStandIn());
+    EXPECT_EQ(trapped, std::vector<std::string>{"image not found: nothing.png"});
 }
 
 TEST_F(FrameworkUiTest, PressButtonShrinksWhileHeldAndClicksOnReleaseInside) {
@@ -53,7 +55,9 @@ TEST_F(FrameworkUiTest, PressButtonShrinksWhileHeldAndClicksOnReleaseInside) {
     b->enabled = false;
     tap(200, 200);
     EXPECT_EQ(clicks, 1);
-    EXPECT_THROW(U::loadPressButton({"none.png", nullptr}), engine::ScriptError);
+    collectTrapped();
+    EXPECT_TRUE(U::loadPressButton({"none.png", nullptr})->isStandIn());
+    EXPECT_EQ(trapped, std::vector<std::string>{"image not found: none.png"});
 }
 
 TEST_F(FrameworkUiTest, MaskAndLabel) {

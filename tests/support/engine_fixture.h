@@ -2,6 +2,9 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/context.h"
 #include "engine/director.h"
 #include "engine/scene.h"
@@ -35,6 +38,11 @@ protected:
         ctx.director().touchBegan({x, y});
         ctx.director().touchEnded({x, y});
     }
+    // From here on, errors that reach the trap are collected in trapped.
+    void collectTrapped() {
+        ctx.errorTrap = [this](const std::string& m, const std::string&) { trapped.push_back(m); };
+    }
+    std::vector<std::string> trapped;
 
     engine::Context ctx;
     std::shared_ptr<engine::Scene> scene;

@@ -5,6 +5,7 @@
 
 #include "framework/registry.h"
 #include "packs/shared/scene/LoadingScene.h"
+#include "packs/zemlik/app/common/ShapeModules.h"
 #include "packs/zemlik/app/common/ZInit.h"
 #include "packs/zemlik/app/common/constent/ControllInfo.h"
 #include "packs/zemlik/app/choose/layer/BaseMainLayer.h"
@@ -35,6 +36,7 @@ const std::vector<SceneName>& sceneNames() {
         {"Select", "Select"},         {"movie", "movie"},       {"Oval", "oval"},
         {"oval", "oval"},             {"Semicircle", "semicircle"}, {"semicircle", "semicircle"},
         {"Circle", "circle"},         {"circle", "circle"},     {"modeHome", "modeHome"},
+        {"Dot", "Dot"},
     };
     return names;
 }
@@ -68,6 +70,7 @@ void registerPack(host::PackDef& def) {
     def.modules[ZemlikScene::layerModule("modeHome")] = [](const engine::Value& params) {
         return qx::createNode(ControllInfo::getSuperClass(), params);
     };
+    registerShapeModules(def);
     registerStandIns(def);
 }
 

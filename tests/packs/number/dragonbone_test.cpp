@@ -73,10 +73,16 @@ TEST_F(DragonBoneTest, AddFileRegistersTheThreeFilesAndAgainAfterAForget) {
     EXPECT_NO_THROW(LDragonBone().createArmature("critter"));
 }
 
-TEST_F(DragonBoneTest, AddFileChecksNothingAndAMissingFileSurfacesWhenTheArmatureIsMade) {
+TEST_F(DragonBoneTest, AMissingFileIsReportedAndItsArmatureStandsIn) {
     EXPECT_NO_THROW(LDragonBone().addFile("armature/nowhere/ghost"));
     EXPECT_FALSE(h.engine().service<engine::ArmatureDataManager>().isRegistered("armature/nowhere/ghost.xml"));
-    EXPECT_THROW(LDragonBone().createArmature("ghost"), engine::ScriptError);
+    auto ghost = LDragonBone().createArmature("ghost");
+    ASSERT_TRUE(ghost->isStandIn());
+    EXPECT_NO_THROW(ghost->getBone("tail").hide());  // any bone answers on a stand-in
+    EXPECT_NO_THROW(ghost->play("walk", 1.0));
+    ASSERT_EQ(h.errors().size(), 2u);
+    EXPECT_NE(h.errors()[0].find("armature/nowhere/ghost"), std::string::npos) << h.errors()[0];
+    EXPECT_EQ(h.errors()[1], "armature not found: 'ghost' (is its skeleton file registered?)");
 }
 
 // Speed after a sequence of calls on a fresh armature.

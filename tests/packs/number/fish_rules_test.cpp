@@ -10,9 +10,11 @@
 
 #include "engine/image_io.h"
 #include "packs/number/app/common/const/LTools.h"
+#include "packs/number/app/common/node/NumberSprite.h"
 #include "packs/number/app/fish/config/ZuzuMovekeys.h"
 #include "packs/number/app/fish/layer/MainBaseLayer.h"
 #include "packs/number/app/fish/node/LineNode.h"
+#include "packs/number/app/goods/const/GoodsDataMange.h"
 #include "support/program.h"
 #include "fish_fixture.h"
 
@@ -279,26 +281,17 @@ protected:
     FishBrokenBuild() : FishGame(fishSettings(), {GetParam().file}) {}
 };
 
-TEST_P(FishBrokenBuild, ReportsOnceNoTapCastsAndTheBackButtonStillWorks) {
+// A picture that cannot be loaded stands in as a labelled box: one report naming it, and the rest
+// of the sea is built and played.
+TEST_P(FishBrokenBuild, ReportsOnceATapCastsAndTheBackButtonStillWorks) {
     enterFish(1);
     ASSERT_EQ(h.errors().size(), 1u);
     EXPECT_NE(h.errors().front().find(GetParam().file), std::string::npos) << h.errors().front();
-    EXPECT_TRUE(layer()->isBroken());
+    EXPECT_FALSE(layer()->isBroken());
     h.advance(1.05);
-    for (int i = 0; i < 3; ++i) {
-        if (auto f = swimmer("obj")) {
-            auto p = bonePoint(*f);
-            h.tap(p.x, p.y);
-        }
-        h.tap(480, 100);
-        h.advance(0.5);
-    }
-    EXPECT_EQ(played("00801003"), 0) << "no cast";
-    EXPECT_FALSE(layer()->hasTimer());
-    EXPECT_EQ(layer()->number(), 0);
-    double t = now();
-    h.advance(5);
-    EXPECT_GT(now(), t) << "the frames go on";
+    ASSERT_TRUE(tapFish("obj"));
+    EXPECT_GT(waitFor([&] { return layer()->number() == 1; }, 2), 0);
+    EXPECT_EQ(played("00801003"), 1) << "a cast";
     EXPECT_EQ(h.errors().size(), 1u) << "reported once";
     auto back = number::buttonLayerOf(*layer()).backButton();
     ASSERT_TRUE(back);
@@ -370,6 +363,70 @@ TEST(FishProgram, HeadlessDrawsTheSea) {
     EXPECT_GT(sand.r, water.r) << "sand is warmer than the sea";
     std::error_code ec;
     stdfs::remove_all(dir, ec);
+}
+
+}  // namespace
+}  // namespace fish_test
+
+namespace fish_test {
+namespace {
+
+// ---- the bucket ----
+
+// Slot fishes tapped in quick succession each show their own number on landing; the hand-over
+// starts at the first bucket landing after the last tap, once.
+TEST_F(FishRules, QuickSlotTapsCountEachLandingAndHandOverOnce) {
+    enterFish(1);
+    h.advance(1.05);
+    catchAll(6);
+    ASSERT_GT(waitFor([&] { return layer()->clearframeFishs().front()->touchState() == engine::TouchState::On; }, 5), 0);
+    int cheersBefore = played("00801009");
+    for (int k = 1; k <= 6; ++k) {
+        auto c = centreOf(*layer()->clearframeFishs().at(size_t(k - 1)));
+        h.tap(c.x, c.y);
+        h.advance(0.05);
+    }
+    EXPECT_EQ(layer()->fishJumpNumber(), 6);
+    ASSERT_FALSE(layer()->bucketNumber()->isVisible()) << "all tapped before the first landing";
+    std::vector<int> seen;
+    double firstLanding = -1;
+    waitFor([&] {
+        auto n = layer()->bucketNumber();
+        if (n->isVisible() && (seen.empty() || seen.back() != shows(*n))) {
+            seen.push_back(shows(*n));
+            if (firstLanding < 0) firstLanding = now();
+        }
+        return seen.size() == 6;
+    }, 3);
+    EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 4, 5, 6})) << "each landing shows its own number";
+    EXPECT_TRUE(layer()->isClickEnd()) << "the first landing found all six tapped";
+    EXPECT_EQ(sentStatix("FishBucketEnd"), 1);
+    ASSERT_GT(waitFor([&] { return sceneName() == "goods"; }, 6), 0);
+    EXPECT_NEAR(now() - firstLanding, 5.0, kTol);
+    EXPECT_EQ(played("00801009"), cheersBefore + 1);
+    EXPECT_EQ(sentStatix("FishBucketEnd"), 1);
+    EXPECT_EQ(number::goods::GoodsDataMange::requireGoodsData().number, 6);
+    EXPECT_TRUE(h.errors().empty()) << h.errors().front();
+}
+
+// A fish that swims off while the finger is on it loses the touch: its release casts nothing.
+TEST_F(FishRules, AFishRemovedWhileHeldLosesTheTouch) {
+    enterFish(1);
+    h.advance(1.05);
+    auto fish = swimmer("obj");
+    ASSERT_TRUE(fish);
+    auto p = bonePoint(*fish);
+    h.down(p.x, p.y);
+    h.frames(1);
+    fish->fnForRemove();  // what the end of its path does
+    h.frames(1);
+    h.up(p.x, p.y);
+    h.frames(2);
+    EXPECT_EQ(played("00801003"), 0);
+    EXPECT_FALSE(layer()->hasTimer());
+    EXPECT_TRUE(layer()->geTisAllowFish());
+    EXPECT_EQ(count("obj"), 5) << "and it is replaced";
+    EXPECT_TRUE(h.errors().empty()) << h.errors().front();
 }
 
 }  // namespace

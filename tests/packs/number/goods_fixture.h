@@ -141,6 +141,13 @@ protected:
             png("common/number/goods/" + std::to_string(n) + ".png", 30 + 4 * n, 50, {60, 90, 200, 255});
             png("common/number/frame/" + std::to_string(n) + ".png", 24, 24, {255, 200, 0, 255});
         }
+        // The game's particle files: a short burst of soft dots.
+        const std::string burst =
+            R"(<?xml version="1.0" encoding="UTF-8"?><plist version="1.0"><dict><key>maxParticles</key><real>10</real>)"
+            R"(<key>duration</key><real>0.3</real><key>particleLifespan</key><real>0.3</real></dict></plist>)";
+        for (const char* file : {"common/particle/itemjump.plist", "fish/particle/framborn.plist",
+                                 "common/particle/boom.plist", "common/particle/cycle_star.plist"})
+            write(file, burst);
         // The skeleton: an atlas of the three pictures in a row.
         write("armature/goods/zuzu/bhjm.xml", kZuzuXml);
         std::string plist =

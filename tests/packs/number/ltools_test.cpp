@@ -292,7 +292,9 @@ TEST(NumberLTools, CommonButtonNeedsItsPicture) {
     [[maybe_unused]] auto& h = *hp;
     runScene(h);
     number::CommonButtonParams p;  // "node.png" is not in the fixture
-    EXPECT_THROW(LT::loadCommonButton(p), engine::ScriptError);
+    auto button = LT::loadCommonButton(p);
+    EXPECT_TRUE(button->isStandIn());
+    EXPECT_EQ(h.errors(), std::vector<std::string>{"loadCommonButton: image not found: node.png"});
 }
 
 TEST(NumberLTools, AroundParticleZigZagsAndCallsBackAtTheEnd) {

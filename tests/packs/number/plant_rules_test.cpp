@@ -297,22 +297,15 @@ protected:
     PlantBrokenBuild() : PlantGame(plantSettings(), {GetParam().file}) {}
 };
 
-TEST_P(PlantBrokenBuild, ReportsOnceTakesNoChoiceAndTheBackButtonStillWorks) {
+// A picture that cannot be loaded stands in as a labelled box: one report naming it, and the
+// rest of the garden is built and played.
+TEST_P(PlantBrokenBuild, ReportsOnceBuildsTheRestAndTheBackButtonStillWorks) {
     enterPlant(3);
     ASSERT_EQ(h.errors().size(), 1u);
     EXPECT_NE(h.errors().front().find(GetParam().file), std::string::npos) << h.errors().front();
-    EXPECT_TRUE(layer()->isBroken());
-    h.advance(1.0);
-    for (const char* kind : {"corn", "eggplant", "tomato"}) {
-        auto p = number::plant::MainBase::seedBagPoint(kind);
-        h.tap(p.x, p.y);
-        h.advance(0.3);
-    }
-    h.advance(5);
-    EXPECT_EQ(played("008013") + played("008014") + played("008015"), 0) << "no bag was chosen";
-    EXPECT_EQ(played("008012"), 0);
-    EXPECT_TRUE(layer()->plantVector().empty());
-    EXPECT_EQ(sent("PlantCorn") + sent("PlantEggplant") + sent("PlantTomato"), 0);
+    EXPECT_FALSE(layer()->isBroken());
+    playToTools("corn");
+    EXPECT_EQ(layer()->plantVector().size(), 3u);
     EXPECT_EQ(h.errors().size(), 1u) << "reported once; the frames go on";
     auto back = number::buttonLayerOf(*layer()).backButton();
     ASSERT_TRUE(back);

@@ -73,8 +73,9 @@ TEST(ShoppingScene, ArgumentsAreIgnored) {
     EXPECT_EQ(rounds(engine::Value(args)), rounds(engine::Value{}));
 }
 
-// A missing file: one error naming it, no crash, nothing of the half-built game answers a touch,
-// and the back button leads home.
+// The shopper's skeletons missing: the game checks for them itself and stops building. Every error
+// names the missing files, no crash, nothing of the half-built game answers a touch, and the back
+// button leads home.
 struct MissingCase {
     const char* leaveOut;
     const char* named;
@@ -87,8 +88,9 @@ TEST_P(ShoppingMissing, OneErrorAShutGameAndTheWayHome) {
     s.h->app().game.startScene = "shopping";
     s.h->start();
     s.h->frames(1);
-    ASSERT_EQ(s.h->errors().size(), 1u);
-    EXPECT_NE(s.h->errors().front().find(c.named), std::string::npos) << s.h->errors().front();
+    const auto reported = s.h->errors().size();
+    ASSERT_GE(reported, 1u);
+    for (auto& e : s.h->errors()) EXPECT_NE(e.find(c.named), std::string::npos) << e;
     auto game = s.h->findType<Shopping>();
     ASSERT_TRUE(game);
     EXPECT_NE(game->touchState(), engine::TouchState::On);
@@ -113,17 +115,41 @@ TEST_P(ShoppingMissing, OneErrorAShutGameAndTheWayHome) {
             EXPECT_EQ(g->position(), g->pointStart());
         }
     }
-    EXPECT_EQ(s.h->errors().size(), 1u) << s.h->errors().back();
+    EXPECT_EQ(s.h->errors().size(), reported) << s.h->errors().back();
+    pressBack(s);
+    s.h->advance(0.5);
+    EXPECT_EQ(s.sceneName(), "select");
+    EXPECT_EQ(s.h->errors().size(), reported) << s.h->errors().back();
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ShoppingMissing,
+                         ::testing::Values(MissingCase{"armature/shopping", "armature/shopping/"}),
+                         [](const auto&) { return std::string("ShopperSkeleton"); });
+
+// The background missing: it stands in as a labelled box, reported once although every shelf
+// shows it, and the game is played as usual.
+TEST(ShoppingMissingBackground, OneErrorAndTheGameIsPlayed) {
+    Shop s(shopSettings(3), {"shopping/bg.png"});
+    s.h->app().game.startScene = "shopping";
+    s.h->start();
+    s.h->frames(1);
+    ASSERT_EQ(s.h->errors().size(), 1u) << s.h->errors().back();
+    EXPECT_NE(s.h->errors().front().find("shopping/bg.png"), std::string::npos) << s.h->errors().front();
+    s.game = s.h->findType<Shopping>();
+    ASSERT_TRUE(s.game);
+    s.t0 = s.h->engine().time();
+    for (int i = 0; i < 60 * 8 && !s.gateOpen(); ++i) s.h->frames(1);
+    ASSERT_TRUE(s.gateOpen());
+    auto goods = s.shelfGoods();
+    ASSERT_FALSE(goods.empty());
+    s.tapNode(*goods[0]);
+    s.h->advance(1);
+    EXPECT_EQ(s.inCart(), 1);
     pressBack(s);
     s.h->advance(0.5);
     EXPECT_EQ(s.sceneName(), "select");
     EXPECT_EQ(s.h->errors().size(), 1u) << s.h->errors().back();
 }
-
-INSTANTIATE_TEST_SUITE_P(Files, ShoppingMissing,
-                         ::testing::Values(MissingCase{"armature/shopping", "armature/shopping/"},
-                                           MissingCase{"shopping/bg.png", "shopping/bg.png"}),
-                         [](const auto& info) { return std::string(info.index == 0 ? "ShopperSkeleton" : "Background"); });
 
 // Leaving by the back button mid-entry, mid-jump and mid-way through a won round: the game goes
 // with its scene and nothing of it runs on.

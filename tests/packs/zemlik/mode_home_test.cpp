@@ -7,6 +7,7 @@
 
 #include "engine/label.h"
 #include "packs/shared/scene/LoadingScene.h"
+#include "packs/zemlik/app/common/layer/ShapeMainLayer.h"
 #include "packs/zemlik/app/gameplay/layer/DotMagicLayer.h"
 #include "packs/zemlik/app/gameplay/layer/LigatureLayer.h"
 #include "packs/zemlik/app/gameplay/layer/NormalLayer.h"
@@ -144,7 +145,9 @@ TEST_F(ModeHome, CardsRiseAndBobAndTheLeftOneOpensTheOvalOnRelease) {
     EXPECT_EQ(info().gameItemIndex, 1) << "the oval's wheel opens on slot 1";
     h.advance(shared::LoadingScene::kHoldSeconds + 0.05);
     EXPECT_EQ(sceneName(), "oval");
-    EXPECT_EQ(standInText(), "The oval scene would start here (item game 1).");
+    auto oval = h.findType<zemlik::ShapeMain>();
+    ASSERT_TRUE(oval);
+    EXPECT_EQ(oval->item(), 1);
     EXPECT_TRUE(h.errors().empty());
 }
 

@@ -6,6 +6,7 @@
 #include "packs/shared/scene/LoadingScene.h"
 #include "packs/shared/scene/StandInLayer.h"
 #include "packs/zemlik/app/choose/layer/MainLayer.h"
+#include "packs/zemlik/app/common/layer/ShapeMainLayer.h"
 #include "packs/zemlik/app/gameplay/layer/MainLayer.h"
 #include "packs/zemlik/zemlik_fixture.h"
 
@@ -94,12 +95,10 @@ TEST_F(Road, PlayLeadsToTheChoicePageAndAShapeToItsScene) {
     EXPECT_EQ(sceneName(), "loading");
     h.advance(shared::LoadingScene::kHoldSeconds + 0.05);
     EXPECT_EQ(sceneName(), "semicircle");
-    auto standIn = h.findType<shared::StandInLayer>();
-    ASSERT_TRUE(standIn);
-    auto label = std::dynamic_pointer_cast<engine::Label>(h.find("standIn.label"));
-    ASSERT_TRUE(label);
-    EXPECT_EQ(label->text(), "The semicircle scene would start here (item game 2).");
-    h.tap(480, 270);
+    auto shapeMain = h.findType<zemlik::ShapeMain>();
+    ASSERT_TRUE(shapeMain);
+    EXPECT_EQ(shapeMain->item(), 2);
+    tapNode(shapeMain->btnBack);
     h.frames(1);
     EXPECT_EQ(sceneName(), "gameplay");
     ASSERT_TRUE(page());

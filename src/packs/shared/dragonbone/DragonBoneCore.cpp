@@ -5,6 +5,7 @@
 #include "engine/armature_data.h"
 #include "engine/context.h"
 #include "engine/error.h"
+#include "engine/stand_in.h"
 #include "framework/node_boxes.h"
 
 namespace shared {
@@ -139,6 +140,11 @@ void DBArmature::boneFollow(const BoneFollow& f) {
 
 DBBone DBArmature::getBone(const BoneArg& bone) {
     std::shared_ptr<engine::Bone> found = bone.isBone() ? bone.bone() : engine::Armature::getBone(bone.name());
+    if (!found && isStandIn() && !bone.isBone()) {
+        // A stand-in has none of the real skeleton's bones: an empty one answers for each.
+        engine::Armature::addBone(engine::Bone::create(bone.name()), "");
+        found = engine::Armature::getBone(bone.name());
+    }
     if (!found) engine::raise(kNoBone);
     found->setCascadeOpacityEnabled(true);
     return DBBone(found, std::static_pointer_cast<DBArmature>(ptr()));
@@ -219,7 +225,8 @@ void DragonBoneCore::addFile(const std::string& filePath) const {
         c.service<engine::ArmatureDataManager>().addArmatureFileInfo(filePath + ".png", filePath + ".plist",
                                                                     filePath + ".xml");
     } catch (const engine::ScriptError& e) {
-        c.log.warn("addFile " + filePath + ": " + e.message());
+        // A broken skeleton file is said where it is found; the armature made from it stands in later.
+        engine::reportWithoutRaising("addFile " + filePath + ": " + e.message());
     }
 }
 
@@ -227,8 +234,17 @@ std::shared_ptr<DBArmature> DragonBoneCore::createArmature(const std::string& ar
                                                            std::shared_ptr<PlayOptions> animOption) const {
     auto& manager = engine::Context::current().service<engine::ArmatureDataManager>();
     auto data = manager.armatureData(armatureName);
-    if (!data) engine::raise("armature not found: '" + armatureName + "' (is its skeleton file registered?)");
+    // A skeleton that cannot be found is reported and stands in as a labelled box, so the rest of
+    // the scene is still built.
+    const bool standIn = !data;
+    if (standIn) {
+        bool made = false;
+        data = engine::Armature::standInData(armatureName, &made);
+        if (made)
+            engine::reportWithoutRaising("armature not found: '" + armatureName + "' (is its skeleton file registered?)");
+    }
     auto a = std::make_shared<DBArmature>(policy_, data, manager.animationData(armatureName));
+    a->setStandIn(standIn);
     if (policy_.speedOnCreate) a->getAnimation().setSpeedScale(*policy_.speedOnCreate);
     if (animOption && animOption->movementHandler) {
         if (policy_.liveHandler) {

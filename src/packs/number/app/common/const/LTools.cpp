@@ -81,7 +81,7 @@ void configTableExImpl(ConfigTable& table) {
 CommonButton::CommonButton(const CommonButtonParams& params, bool requireImage)
     : qx::SpriteClass(engine::Value{}), button_(params), scale_(params.scale) {
     if (requireImage) {
-        if (!loadPicture(params.img)) engine::raise("loadCommonButton: image not found: " + params.img);
+        loadPictureOrStandIn(params.img, "loadCommonButton: image not found: " + params.img);
     } else if (!loadPicture(params.img)) {
         setContentSize({80, 80});
     }

@@ -30,7 +30,7 @@ void GoustBase::removeLight() {
 }
 
 void GoustBase::fnForChangeImg() {
-    if (!loadPicture(images_.img)) engine::raise("GoustBase: missing image " + images_.img);
+    loadPictureOrStandIn(images_.img, "GoustBase: missing image " + images_.img);
     filled_ = true;
 }
 

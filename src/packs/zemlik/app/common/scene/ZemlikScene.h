@@ -2,6 +2,13 @@
 // "app.<name, lower-cased>.layer.MainLayer", handed the scene's parameters), a background layer
 // when the pack has "app.<name>.layer.BackgroundLayer", and its button layer above them. The
 // layer slots are what the pages and the shape scenes' layers reach through getScene().
+//
+// Each layer role has its own z (background < main < guide < buttons), so a layer rebuilt later
+// lands in its role's place. A shape scene ("oval", "semicircle", "circle") also resets the
+// pack's switch counter and touch lock, sets gameItemIndex to the item game of the wheel slot it
+// will show (the stored topIndex while curSceneName names this shape, else slot 1), adds its
+// guide layer ("app.<name>.layer.GuideLayer", else "app.common.layer.GuideLayer") and a button
+// layer with the item wheel and the next-shape button.
 #pragma once
 #include <memory>
 #include <string>
@@ -24,7 +31,7 @@ public:
 class ZemlikScene : public engine::Scene {
 public:
     static constexpr int kBackgroundZ = 0;
-    static constexpr int kMainZ = 0;
+    static constexpr int kMainZ = 10;
     static constexpr int kGuideZ = 500;
     static constexpr int kButtonZ = 1000;
 
@@ -34,7 +41,8 @@ public:
     // "app.<name, lower-cased>.layer.<kind>".
     static std::string layerModule(const std::string& name, const std::string& kind = "MainLayer");
 
-    // The setters only record the layer; add() puts a layer into the scene.
+    // The setters only record the layer; add() puts a layer into the scene at its role's z
+    // (the recorded background, main or guide layer; any other at the main layer's z).
     std::shared_ptr<engine::Node> getMainLayer() const { return main_; }
     void setMainLayer(std::shared_ptr<engine::Node> layer) { main_ = std::move(layer); }
     std::shared_ptr<engine::Node> getBackgroundLayer() const { return background_; }
@@ -42,7 +50,9 @@ public:
     std::shared_ptr<engine::Node> getGuideLayer() const { return guide_; }
     void setGuideLayer(std::shared_ptr<engine::Node> layer) { guide_ = std::move(layer); }
     std::shared_ptr<ButtonLayer> getButtonLayer() const { return buttons_; }
-    void add(const std::shared_ptr<engine::Node>& layer, int z = kMainZ);
+    void add(const std::shared_ptr<engine::Node>& layer);
+    void add(const std::shared_ptr<engine::Node>& layer, int z);
+    bool isShapeScene() const { return shape_; }
 
     const engine::Value& params() const { return params_; }
 
@@ -56,6 +66,9 @@ public:
     }
 
 private:
+    void prepareShape();
+
+    bool shape_ = false;
     engine::Value params_;
     std::shared_ptr<engine::Node> main_, background_, guide_;
     std::shared_ptr<ButtonLayer> buttons_;
