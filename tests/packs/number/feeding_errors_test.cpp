@@ -1,5 +1,6 @@
-// The feeding games when things go wrong: odd scene arguments, a missing worm or egg picture or hen
-// skeleton, leaving by the back button in the middle of things, and the headless command.
+// The feeding games when things go wrong: odd scene arguments, a missing worm or egg picture (they
+// stand in) or hen skeleton, leaving by the back button in the middle of things, and the headless
+// command.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -50,20 +51,19 @@ TEST_F(FeedingGame, SceneArgumentsAreIgnored) {
 
 // ---- missing files ----
 
-// The worm picture is missing: the build stops at the first worm with one error naming it; the
-// chick breathes on, nothing counts, and the back button leads home.
-TEST_F(ChickenGame, AMissingWormPictureIsOneErrorAndTheBackButtonLeadsHome) {
+// The worm picture is missing: one error naming it; the worms stand in as labelled boxes and are
+// fed as usual; the back button leads home.
+TEST_F(ChickenGame, AMissingWormPictureIsOneErrorAndTheWormsStandIn) {
     useFilesWithout({"chicken/worm.png"});
     enter(3, false);
     ASSERT_EQ(h.errors().size(), 1u);
     EXPECT_NE(h.errors().front().find("chicken/worm.png"), std::string::npos) << h.errors().front();
-    h.advance(4);
-    for (double x : {328.0, 461.0, 589.0}) {
-        h.tap(x, 50);
-        h.drag({x, 50}, layer->youngAnimal()->position());
-    }
-    h.advance(6);
-    EXPECT_EQ(layer->number(), 0);
+    for (auto& worm : layer->foods()) EXPECT_TRUE(worm->isStandIn());
+    until([&] { return played("008022") > 0; }, 4);
+    while (!layer->foods().empty()) dropOnChick();
+    EXPECT_EQ(statix("ChickenGrowup"), 1);
+    until([&] { return bool(layer->hen()); }, 8);
+    EXPECT_TRUE(layer->hen());
     EXPECT_EQ(h.errors().size(), 1u) << h.errors().back();
     pressBack(h, *layer);
     until([&] { return sceneName() == "select"; }, 2);
@@ -71,22 +71,23 @@ TEST_F(ChickenGame, AMissingWormPictureIsOneErrorAndTheBackButtonLeadsHome) {
     EXPECT_EQ(h.errors().size(), 1u) << h.errors().back();
 }
 
-// The hen's skeleton is missing: the game plays to the growth; the swap reports it once and
-// nothing calls into a hen that is not there (no finger hint, no eggs).
-TEST_F(ChickenGame, AMissingHenSkeletonIsOneErrorAtTheSwapAndTheBackButtonLeadsHome) {
+// The hen's skeleton is missing: one error naming it when the game registers its skeletons; the
+// feeding is played, and at the swap no hen comes, so nothing calls into it (no voice, no finger
+// hint, no eggs); the back button leads home.
+TEST_F(ChickenGame, AMissingHenSkeletonIsOneErrorAndNoHenComes) {
     useFilesWithout({"armature/chicken/mjdh.xml"});
     enter(2, false);
-    EXPECT_TRUE(h.errors().empty()) << h.errors().front();
+    ASSERT_EQ(h.errors().size(), 1u);
+    EXPECT_NE(h.errors().front().find("armature/chicken/mjdh.xml"), std::string::npos) << h.errors().front();
     until([&] { return played("008022") > 0; }, 4);
     while (!layer->foods().empty()) dropOnChick();
     h.advance(7);
-    ASSERT_EQ(h.errors().size(), 1u);
-    EXPECT_NE(h.errors().front().find("armature/chicken/mjdh.xml"), std::string::npos) << h.errors().front();
     EXPECT_FALSE(layer->hen());
-    EXPECT_FALSE(layer->youngAnimal());
+    EXPECT_FALSE(layer->youngAnimal()) << "the chick went in the smoke";
     h.advance(6);
     for (int i = 0; i < 3; ++i) h.tap(471, 120);
     h.advance(2);
+    EXPECT_EQ(played("008024"), 0);
     EXPECT_FALSE(layer->finger());
     EXPECT_TRUE(eggs().empty());
     EXPECT_EQ(h.errors().size(), 1u) << h.errors().back();
@@ -96,23 +97,24 @@ TEST_F(ChickenGame, AMissingHenSkeletonIsOneErrorAtTheSwapAndTheBackButtonLeadsH
     EXPECT_EQ(h.errors().size(), 1u) << h.errors().back();
 }
 
-// The egg picture is missing: each egg is logged, the counts and the hand-over go on.
-TEST_F(ChickenGame, AMissingEggPictureIsLoggedPerEggAndTheGameGoesOn) {
+// The egg picture is missing: one error; the eggs stand in, the counts and the hand-over go on.
+TEST_F(ChickenGame, AMissingEggPictureIsOneErrorAndTheEggsStandIn) {
     useFilesWithout({"chicken/egg.png"});
     enter(2, false);
     growHen();
     for (int k = 1; k <= 2; ++k) {
         h.tap(henPoint().x, henPoint().y);
-        until([&] { return int(h.errors().size()) == k; }, 2);
-        ASSERT_EQ(int(h.errors().size()), k);
-        EXPECT_NE(h.errors().back().find("chicken/egg.png"), std::string::npos) << h.errors().back();
+        until([&] { return int(eggs().size()) == k; }, 2);
+        ASSERT_EQ(int(eggs().size()), k);
         EXPECT_EQ(layer->number(), k);
     }
-    EXPECT_TRUE(eggs().empty());
+    ASSERT_EQ(h.errors().size(), 1u);
+    EXPECT_NE(h.errors().front().find("chicken/egg.png"), std::string::npos) << h.errors().front();
+    for (auto& egg : eggs()) EXPECT_TRUE(std::static_pointer_cast<engine::Sprite>(egg)->isStandIn());
     until([&] { return sceneName() == "goods"; }, 7);
     ASSERT_EQ(sceneName(), "goods");
     EXPECT_EQ(number::goods::GoodsDataMange::requireGoodsData(), number::goodsData("chicken", "egg", 2));
-    EXPECT_EQ(h.errors().size(), 2u) << h.errors().back();
+    EXPECT_EQ(h.errors().size(), 1u) << h.errors().back();
 }
 
 // ---- leaving by the back button ----
