@@ -8,6 +8,7 @@
 #include <fstream>
 #include <random>
 
+#include "engine/director.h"
 #include "engine/image_io.h"
 #include "packs/number/app/common/const/LTools.h"
 #include "packs/number/app/common/node/NumberSprite.h"
@@ -15,6 +16,7 @@
 #include "packs/number/app/fish/layer/MainBaseLayer.h"
 #include "packs/number/app/fish/node/LineNode.h"
 #include "packs/number/app/goods/const/GoodsDataMange.h"
+#include "packs/number/app/goods/layer/MainLayer.h"
 #include "support/program.h"
 #include "fish_fixture.h"
 
@@ -426,6 +428,39 @@ TEST_F(FishRules, AFishRemovedWhileHeldLosesTheTouch) {
     EXPECT_FALSE(layer()->hasTimer());
     EXPECT_TRUE(layer()->geTisAllowFish());
     EXPECT_EQ(count("obj"), 5) << "and it is replaced";
+    EXPECT_TRUE(h.errors().empty()) << h.errors().front();
+}
+
+}  // namespace
+}  // namespace fish_test
+
+namespace fish_test {
+namespace {
+
+// The back button's action (0.2 s after its release) in the frame the hand-over asks for the goods
+// game: the first switch wins, the other is dropped, and the goods game plays on.
+TEST_F(FishRules, HandOverAndBackButtonInOneFrameTheFirstSwitchWins) {
+    enterFish(1);
+    h.advance(1.05);
+    catchAll(6);
+    ASSERT_GT(waitFor([&] { return layer()->clearframeFishs().front()->touchState() == engine::TouchState::On; }, 5), 0);
+    for (auto& slot : layer()->clearframeFishs()) {
+        auto c = centreOf(*slot);
+        h.tap(c.x, c.y);
+    }
+    ASSERT_GT(waitFor([&] { return layer()->isClickEnd(); }, 2), 0);
+    ASSERT_GT(waitFor([&] { return h.engine().director().isSwitchPending(); }, 6), 0);
+    size_t logged = h.engine().log.printed().size();
+    number::buttonLayerOf(*layer()).btnBackforwardEvent();
+    h.frames(2);
+    EXPECT_EQ(sceneName(), "goods");
+    bool dropped = false;
+    const auto& lines = h.engine().log.printed();
+    for (size_t i = logged; i < lines.size(); ++i) dropped = dropped || lines[i].find("enterScene select ignored") != std::string::npos;
+    EXPECT_TRUE(dropped) << "the back button asked for the hub, too late";
+    h.advance(3);
+    EXPECT_EQ(sceneName(), "goods");
+    EXPECT_TRUE(h.findType<number::goods::Main>());
     EXPECT_TRUE(h.errors().empty()) << h.errors().front();
 }
 

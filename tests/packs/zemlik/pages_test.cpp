@@ -129,4 +129,24 @@ TEST_F(Road, HomeEndsBothTimingsAndGoesBackToTheWelcomePage) {
     EXPECT_EQ(page()->state(), Main::State::Welcome);
 }
 
+TEST_F(Road, BackFromAShapeTheWelcomeSceneShowsTheWelcomePage) {
+    start();
+    for (const char* left : {"oval", "semicircle", ""}) {
+        info().curSceneName = left;  // a shape scene's back button leaves its name
+        h.app().game.enterScene("Gameplay");
+        h.advance(0.6);
+        ASSERT_EQ(sceneName(), "gameplay");
+        auto p = page();
+        EXPECT_EQ(p->state(), Main::State::Welcome) << left;
+        ASSERT_TRUE(p->playBtn()) << left;
+        EXPECT_TRUE(p->playBtn()->isVisible());
+        EXPECT_NEAR(p->title()->position().y, 360, 1e-6) << left;
+        EXPECT_FALSE(p->btnBack()->isVisible());
+    }
+    tapNode(page()->playBtn());
+    h.advance(0.2);
+    EXPECT_EQ(sceneName(), "choose");
+    EXPECT_EQ(info().curSceneName, "select");
+}
+
 }  // namespace

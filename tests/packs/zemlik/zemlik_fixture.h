@@ -48,12 +48,21 @@ inline stdfs::path screenshotPath(const std::string& name) {
     return dir / name;
 }
 
+// The generated placeholder tree.
+inline stdfs::path generatedTree() {
+#ifdef TAPLING_ARCHIVE_DIR
+    return stdfs::path(TAPLING_ARCHIVE_DIR);
+#else
+    return stdfs::current_path() / "res";
+#endif
+}
+
 class ZemlikGame : public ::testing::Test {
 protected:
-    explicit ZemlikGame(host::Settings settings = zemlikSettings()) : h(zemlikPack(), std::move(settings)) {
-#ifdef TAPLING_ARCHIVE_DIR
-        h.engine().files().addSearchPath(TAPLING_ARCHIVE_DIR "/");
-#endif
+    // files: the folder the app reads its assets from; empty for the generated tree.
+    explicit ZemlikGame(host::Settings settings = zemlikSettings(), const stdfs::path& files = {})
+        : h(zemlikPack(), std::move(settings)) {
+        h.engine().files().addSearchPath((files.empty() ? generatedTree() : files).string() + "/");
         EXPECT_TRUE(h.engine().files().exists("gameplay/bg.png")) << "is the asset tree generated?";
     }
 
