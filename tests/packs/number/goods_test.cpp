@@ -82,6 +82,8 @@ struct Road {
     const char* statix;
 };
 
+void PrintTo(const Road& r, std::ostream* os) { *os << r.scene << " " << r.kind << " " << r.n; }
+
 class GoodsRoad : public GoodsPlay, public ::testing::WithParamInterface<Road> {};
 
 TEST_P(GoodsRoad, DragTapFailedDropAndTheRestThenHandBack) {
