@@ -3,6 +3,8 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <ctime>
+#include <filesystem>
 #include <limits>
 
 #include "engine/context.h"
@@ -51,7 +53,48 @@ bool Store::prepare(Stmt& out, const char* sql) {
     return true;
 }
 
-bool Store::openDb(const std::string& path) {
+namespace {
+
+// Errors that say the file itself is bad, not that it is busy or out of reach.
+bool isDamage(int rc) {
+    rc &= 0xff;
+    return rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT;
+}
+
+std::string utcStamp() {
+    std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    gmtime_r(&now, &tm);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
+    return buf;
+}
+
+}  // namespace
+
+bool Store::moveAside(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) return false;
+    std::string aside = path + ".broken-" + utcStamp();
+    for (int n = 2; fs::exists(aside, ec); ++n) aside = path + ".broken-" + utcStamp() + "-" + std::to_string(n);
+    fs::rename(path, aside, ec);
+    if (ec) {
+        warn("cannot move " + path + " aside: " + ec.message());
+        return false;
+    }
+    // The journal files belong to the damaged file: they go with it, or they would be replayed
+    // into the fresh one.
+    for (const char* suffix : {"-wal", "-shm"}) {
+        std::error_code e2;
+        if (fs::exists(path + suffix, e2)) fs::rename(path + suffix, aside + suffix, e2);
+    }
+    warn(path + " was moved aside to " + aside + "; a fresh store is made");
+    return true;
+}
+
+bool Store::openDb(const std::string& path, bool* damaged) {
+    if (damaged) *damaged = false;
     sqlite3* raw = nullptr;
     int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     Db db(raw);  // owns the handle even when opening failed
@@ -60,15 +103,31 @@ bool Store::openDb(const std::string& path) {
         return false;
     }
     sqlite3_busy_timeout(raw, 2000);
-    // WAL keeps the file consistent through a crash; FULL syncs every commit to the disk.
-    const char* setup =
-        "PRAGMA journal_mode=WAL;"
-        "PRAGMA synchronous=FULL;"
-        "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);";
+    // The file is checked and its table tried before anything is written to it, so a file that is
+    // not a store of ours is moved aside as it was found. Damage further in the file shows here
+    // rather than at some later read.
     char* err = nullptr;
-    if (sqlite3_exec(raw, setup, nullptr, nullptr, &err) != SQLITE_OK) {
+    std::string check;
+    rc = sqlite3_exec(
+        raw, "PRAGMA quick_check",
+        [](void* out, int, char** values, char**) {
+            auto& s = *static_cast<std::string*>(out);
+            if (s.empty() && values[0]) s = values[0];
+            return 0;
+        },
+        &check, &err);
+    if (rc != SQLITE_OK || check != "ok") {
+        warn("cannot use " + path + ": " + (err ? std::string(err) : check.empty() ? "damaged" : check));
+        sqlite3_free(err);
+        if (damaged) *damaged = rc == SQLITE_OK || isDamage(rc);
+        return false;
+    }
+    rc = sqlite3_exec(raw, "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);",
+                      nullptr, nullptr, &err);
+    if (rc != SQLITE_OK) {
         warn("cannot set up " + path + ": " + (err ? err : "unknown error"));
         sqlite3_free(err);
+        if (damaged) *damaged = isDamage(rc);
         return false;
     }
     db_ = std::move(db);
@@ -78,6 +137,17 @@ bool Store::openDb(const std::string& path) {
                  "INSERT INTO kv (key, kind, value) VALUES (?1, ?2, ?3) "
                  "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value") ||
         !prepare(erase_, "DELETE FROM kv WHERE key = ?1")) {
+        // A table of that name in another shape: the file is not a store of ours.
+        if (damaged) *damaged = (sqlite3_errcode(db_.get()) & 0xff) == SQLITE_ERROR;
+        close();
+        return false;
+    }
+    // WAL keeps the file consistent through a crash; FULL syncs every commit to the disk.
+    rc = sqlite3_exec(db_.get(), "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;", nullptr, nullptr, &err);
+    if (rc != SQLITE_OK) {
+        warn("cannot set up " + path + ": " + (err ? err : "unknown error"));
+        sqlite3_free(err);
+        if (damaged) *damaged = isDamage(rc);
         close();
         return false;
     }
@@ -86,7 +156,10 @@ bool Store::openDb(const std::string& path) {
 
 bool Store::open(const std::string& path) {
     close();
-    if (openDb(path)) return true;
+    bool damaged = false;
+    if (openDb(path, &damaged)) return true;
+    close();
+    if (damaged && moveAside(path) && openDb(path)) return true;
     close();
     openDb(":memory:");
     return false;

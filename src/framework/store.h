@@ -20,8 +20,11 @@ public:
     Store(const Store&) = delete;
     Store& operator=(const Store&) = delete;
 
-    // Opens (creating when needed) the store file, closing any store open before. False when it
-    // cannot be opened; the store then keeps working in memory for this run (logged).
+    // Opens (creating when needed) the store file, closing any store open before. A file that is
+    // damaged or not a store (not a database, failing its check, a table of another shape) is
+    // renamed PATH.broken-YYYYMMDD-HHMMSS, with its journal files, and a fresh store is made in its
+    // place (logged). False when no file can be used; the store then keeps working in memory for
+    // this run (logged). A file that is only busy or out of reach is never moved.
     bool open(const std::string& path);
     void close();
     bool isOpen() const { return db_ != nullptr; }
@@ -50,7 +53,9 @@ private:
 
     enum class Kind { Bool = 0, Number = 1, String = 2 };
     bool ensureOpen();  // a store used before open() works in memory
-    bool openDb(const std::string& path);
+    // damaged (when given) says whether a failure came from the file's own content.
+    bool openDb(const std::string& path, bool* damaged = nullptr);
+    bool moveAside(const std::string& path);
     bool prepare(Stmt& out, const char* sql);
     void put(const std::string& key, Kind kind, const std::function<void(sqlite3_stmt*)>& bindValue);
     // Runs the read statement for key; fn sees the row when one of that kind exists.

@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 
 #include "engine/context.h"
@@ -91,6 +93,86 @@ TEST_F(StoreTest, UnopenableFileFallsBackToMemory) {
     EXPECT_EQ(s.path(), ":memory:");
     s.setNumber("n", 2);
     EXPECT_DOUBLE_EQ(s.getNumber("n", 0), 2);
+}
+
+std::string readAll(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void writeAll(const fs::path& p, const std::string& bytes) {
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+void sql(const std::string& file, const std::string& text) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, text.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+std::vector<fs::path> brokenBeside(const fs::path& dir) {
+    std::vector<fs::path> out;
+    for (auto& e : fs::directory_iterator(dir))
+        if (e.path().filename().string().rfind("user.db.broken-", 0) == 0) out.push_back(e.path());
+    return out;
+}
+
+// A store file that is damaged or not ours is moved aside, a fresh one takes its place, and a flag
+// written after that is there in the next run.
+struct DamagedCase {
+    const char* name;
+    std::function<void(const std::string& file)> spoil;
+};
+
+class StoreDamaged : public StoreTest, public ::testing::WithParamInterface<DamagedCase> {};
+
+TEST_P(StoreDamaged, IsMovedAsideAndAFreshStoreKeepsLaterFlags) {
+    GetParam().spoil(file);
+    const std::string before = readAll(file);
+    {
+        Store s;
+        ASSERT_TRUE(s.open(file));
+        EXPECT_EQ(s.path(), file);
+        s.setBool("fish_first", true);
+    }
+    auto aside = brokenBeside(dir);
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_TRUE(readAll(aside[0]) == before) << "kept as it was";
+    Store next;
+    ASSERT_TRUE(next.open(file));
+    EXPECT_TRUE(next.getBool("fish_first", false));
+    EXPECT_EQ(brokenBeside(dir).size(), 1u) << "the fresh store is not moved again";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, StoreDamaged,
+    ::testing::Values(
+        DamagedCase{"Garbage", [](const std::string& f) { writeAll(f, std::string(5000, '\x5a')); }},
+        DamagedCase{"Text", [](const std::string& f) { writeAll(f, "flags = yes\n"); }},
+        DamagedCase{"AnotherShape", [](const std::string& f) { sql(f, "CREATE TABLE kv (name TEXT, size REAL);"); }},
+        DamagedCase{"DamagedPage",
+                    [](const std::string& f) {
+                        std::string rows = "BEGIN; CREATE TABLE kv (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);";
+                        for (int i = 0; i < 400; ++i)
+                            rows += "INSERT INTO kv VALUES ('key" + std::to_string(i) + "', 2, '" + std::string(40, 'v') + "');";
+                        sql(f, rows + "COMMIT;");
+                        std::string bytes = readAll(f);
+                        ASSERT_GT(bytes.size(), 3 * 4096u);
+                        for (size_t i = 4096; i < 3 * 4096; ++i) bytes[i] = char(0xa5 ^ i);
+                        writeAll(f, bytes);
+                    }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StoreTest, AFolderInTheStoresPlaceIsLeftAlone) {
+    fs::create_directories(file);
+    writeAll(fs::path(file) / "keep.txt", "mine");
+    Store s;
+    EXPECT_FALSE(s.open(file));
+    EXPECT_EQ(s.path(), ":memory:");
+    EXPECT_EQ(readAll(fs::path(file) / "keep.txt"), "mine");
+    EXPECT_TRUE(brokenBeside(dir).empty());
 }
 
 TEST_F(StoreTest, FrameworkStoreWorksBeforeTheHostOpensIt) {

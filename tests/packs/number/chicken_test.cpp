@@ -13,36 +13,6 @@
 namespace feeding_test {
 namespace {
 
-using number::chicken::Main;
-namespace ChickenDataMange = number::chicken::ChickenDataMange;
-
-struct ChickenGame : FeedingGame {
-    void enter(int n) {
-        useFiles();
-        fixNumber(h.app().state<number::chicken::ChickenNumberBag>(), n);
-        enterFromHub("chicken");
-        layer = h.findType<Main>();
-        ASSERT_TRUE(layer);
-        ASSERT_EQ(layer->n(), n);
-    }
-    std::vector<std::shared_ptr<engine::Node>> eggs() const {
-        return h.findAll([](engine::Node& node) { return node.name() == "egg"; });
-    }
-    int eaten() const { return layer->n() - int(layer->foods().size()); }
-    engine::Vec2 henPoint() const { return layer->hen()->position() + engine::Vec2{0, 100}; }
-    // Feeds the worms left by taps, each to its landing.
-    void feedTheRest() {
-        while (!layer->foods().empty()) {
-            auto item = layer->foods().front();
-            int before = eaten();
-            h.tap(item->position().x, item->position().y);
-            until([&] { return eaten() > before; }, 1);
-            ASSERT_EQ(eaten(), before + 1);
-        }
-    }
-    std::shared_ptr<Main> layer;
-};
-
 class ChickenRoad : public ChickenGame, public ::testing::WithParamInterface<int> {};
 
 TEST_P(ChickenRoad, FromTheHubThroughFeedingAndEggsToTheGoods) {
@@ -117,10 +87,18 @@ TEST_P(ChickenRoad, FromTheHubThroughFeedingAndEggsToTheGoods) {
     EXPECT_EQ(played("008024"), 1);
     EXPECT_TRUE(shows(*layer->numberSprite(), n)) << "the board still shows n";
 
+    // The finger hint 5 s after the hen came in, at its breast; a touch on the hen removes it.
+    EXPECT_FALSE(layer->finger());
+    h.advance(5.05);
+    ASSERT_TRUE(layer->finger());
+    EXPECT_TRUE(near(layer->finger()->position(), layer->hen()->position() + engine::Vec2{30, 150}));
+    if (n == 5) screenshot("chicken_finger.png");
+
     // The eggs: each tap counted 1 s after its release; a tap while laying is not taken.
     for (int k = 1; k <= n; ++k) {
         h.tap(henPoint().x, henPoint().y);
         EXPECT_EQ(layer->eggTaps(), k);
+        EXPECT_FALSE(layer->finger());
         h.advance(0.5);
         h.tap(henPoint().x, henPoint().y);
         EXPECT_EQ(layer->eggTaps(), k) << "taken while laying";

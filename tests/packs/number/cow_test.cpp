@@ -12,25 +12,6 @@
 namespace feeding_test {
 namespace {
 
-using number::cow::Main;
-
-struct CowGame : FeedingGame {
-    void enter(int n) {
-        useFiles();
-        fixNumber(h.app().state<number::cow::CowNumberBag>(), n);
-        enterFromHub("cow");
-        layer = h.findType<Main>();
-        ASSERT_TRUE(layer);
-        ASSERT_EQ(layer->n(), n);
-    }
-    int eaten() const { return layer->n() - int(layer->foods().size()); }
-    std::vector<std::shared_ptr<engine::Node>> pails() const {
-        return h.findAll([](engine::Node& node) { return node.name() == "milk"; });
-    }
-    std::string movement() const { return layer->dairyCow()->_armature->getAnimation().getCurrentMovementID(); }
-    std::shared_ptr<Main> layer;
-};
-
 TEST_F(CowGame, FeedTheCalfMilkTheCowAndHandOverThreePails) {
     enter(3);
     h.advance(2.2);
@@ -41,7 +22,9 @@ TEST_F(CowGame, FeedTheCalfMilkTheCowAndHandOverThreePails) {
     auto calf = layer->youngAnimal();
     auto first = layer->foods().front();
     h.tap(first->position().x, first->position().y);
-    h.advance(0.5);
+    h.advance(0.4);
+    screenshot("cow_feeding.png");
+    h.advance(0.1);
     EXPECT_EQ(eaten(), 1);
     auto second = layer->foods().front();
     h.drag(second->position(), calf->position());
@@ -62,12 +45,18 @@ TEST_F(CowGame, FeedTheCalfMilkTheCowAndHandOverThreePails) {
     h.advance(0.6);
     EXPECT_TRUE(near(layer->milk()->position(), {199, 106.6}));
     screenshot("cow_pail.png");
+    // The finger hint 5 s after the cow came in, at its udder; a touch on the cow removes it.
+    h.advance(4.45);
+    ASSERT_TRUE(layer->finger());
+    EXPECT_TRUE(near(layer->finger()->position(), layer->dairyCow()->position() + engine::Vec2{130, -30}));
+    screenshot("cow_finger.png");
 
     engine::Vec2 cowPoint = layer->dairyCow()->position();
     for (int k = 1; k <= 3; ++k) {
         auto waiting = layer->milk();
         ASSERT_TRUE(waiting) << "an empty pail waits before milking " << k;
         h.tap(cowPoint.x, cowPoint.y);
+        EXPECT_FALSE(layer->finger());
         if (k == 1) {
             h.frames(2);
             EXPECT_EQ(movement(), "sit") << "the first tap sits the cow up";

@@ -1,6 +1,6 @@
 // The feeding games (chicken, cow) on the harness: the whole counting pack from its hub, the
-// build's generated placeholder tree, the round number fixed through the game's bag, and helpers
-// to read what was played, sent and drawn.
+// build's generated placeholder tree (or a copy without some files), the round number fixed
+// through the game's bag, and helpers to read what was played, sent and drawn.
 #pragma once
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -18,11 +19,19 @@
 #include "engine/scene.h"
 #include "framework/framework.h"
 #include "host/app.h"
+#include "packs/number/app/chicken/const/ChickenDataMange.h"
+#include "packs/number/app/chicken/layer/MainLayer.h"
+#include "packs/number/app/chicken/node/BigChickenArmature.h"
 #include "packs/number/app/common/layer/FeedLayer.h"
+#include "packs/number/app/common/node/FeedYoungBase.h"
 #include "packs/number/app/common/node/NumberSprite.h"
+#include "packs/number/app/cow/const/CowDataMange.h"
+#include "packs/number/app/cow/layer/MainLayer.h"
+#include "packs/number/app/cow/node/BigCowArmature.h"
 #include "packs/number/app/select/layer/MainLayer.h"
 #include "packs/number/com/LStatix.h"
 #include "packs/number/register.h"
+#include "asset_tree.h"
 #include "support/harness.h"
 
 namespace feeding_test {
@@ -78,6 +87,11 @@ protected:
         stdfs::remove_all(dir_, ec);
     }
 
+    // Search paths: a copy of the generated tree without the files named.
+    void useFilesWithout(const std::vector<std::string>& missing) {
+        tree_.emplace(h, "feeding", missing);
+        for (auto& m : missing) ASSERT_FALSE(h.engine().files().exists(m)) << m;
+    }
     // Search paths: this test's folder first, then the generated tree.
     void useFiles() {
         h.engine().files().addSearchPath(dir_.string() + "/");
@@ -188,10 +202,71 @@ protected:
     }
     const stdfs::path& dir() const { return dir_; }
 
+    // From the hub into the game of that building, its number fixed to n.
+    template <class Layer, class Bag>
+    void enterGame(const std::string& key, int n, bool files, std::shared_ptr<Layer>& layer) {
+        if (files) useFiles();
+        fixNumber(h.app().state<Bag>(), n);
+        enterFromHub(key);
+        layer = h.findType<Layer>();
+        ASSERT_TRUE(layer);
+        ASSERT_EQ(layer->n(), n);
+    }
+
     testing_support::Harness h;
 
 private:
     stdfs::path dir_;
+    std::optional<number_test::AssetTree> tree_;
+};
+
+// The chicken game, its number fixed.
+struct ChickenGame : FeedingGame {
+    // From the hub; files false: the caller has set up the search paths.
+    void enter(int n, bool files = true) {
+        enterGame<number::chicken::Main, number::chicken::ChickenNumberBag>("chicken", n, files, layer);
+    }
+    std::vector<std::shared_ptr<engine::Node>> eggs() const {
+        return h.findAll([](engine::Node& node) { return node.name() == "egg"; });
+    }
+    int eaten() const { return layer->n() - int(layer->foods().size()); }
+    engine::Vec2 henPoint() const { return layer->hen()->position() + engine::Vec2{0, 100}; }
+    // Drops the next worm onto the chick.
+    void dropOnChick() {
+        auto item = layer->foods().front();
+        h.drag(item->position(), layer->youngAnimal()->position() + engine::Vec2{0, 60});
+    }
+    // Feeds the worms left by taps, each to its landing.
+    void feedTheRest() {
+        while (!layer->foods().empty()) {
+            auto item = layer->foods().front();
+            int before = eaten();
+            h.tap(item->position().x, item->position().y);
+            until([&] { return eaten() > before; }, 1);
+            ASSERT_EQ(eaten(), before + 1);
+        }
+    }
+    // After the intro: every worm dropped on the chick, then until the hen is in.
+    void growHen() {
+        until([&] { return played("008022") > 0; }, 4);
+        while (!layer->foods().empty()) dropOnChick();
+        until([&] { return bool(layer->hen()); }, 8);
+        ASSERT_TRUE(layer->hen());
+    }
+    std::shared_ptr<number::chicken::Main> layer;
+};
+
+// The cow game, its number fixed.
+struct CowGame : FeedingGame {
+    void enter(int n, bool files = true) {
+        enterGame<number::cow::Main, number::cow::CowNumberBag>("cow", n, files, layer);
+    }
+    int eaten() const { return layer->n() - int(layer->foods().size()); }
+    std::vector<std::shared_ptr<engine::Node>> pails() const {
+        return h.findAll([](engine::Node& node) { return node.name() == "milk"; });
+    }
+    std::string movement() const { return layer->dairyCow()->_armature->getAnimation().getCurrentMovementID(); }
+    std::shared_ptr<number::cow::Main> layer;
 };
 
 }  // namespace feeding_test

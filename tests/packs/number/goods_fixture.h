@@ -131,7 +131,8 @@ protected:
         png("goods/bg/panel.png", 200, 90, {255, 250, 230, 255}, {120, 80, 40, 255}, 4);
         png("shopping/other.png", 760, 200, {190, 140, 90, 255}, {110, 70, 40, 255}, 6);
         png("shopping/fish.png", 760, 420, {150, 190, 210, 255}, {60, 90, 120, 255}, 6);
-        for (const char* kind : {"egg", "betta", "milk"}) {
+        for (const char* kind : {"betta", "grouper", "lobster", "puffer", "tropicalfish", "corn", "eggplant", "tomato",
+                                 "milk", "egg"}) {
             std::string base = std::string("goods/good/show/") + kind;
             png(base + ".png", 56, 70, {250, 240, 200, 255}, {200, 150, 60, 255}, 3);
             png(base + "_line.png", 56, 70, {0, 0, 0, 0}, {90, 90, 90, 255}, 3);

@@ -26,6 +26,7 @@ using number::goods::GoustBase;
 namespace GoodsDataMange = number::goods::GoodsDataMange;
 
 struct GoodsPlay : GoodsGame {
+    using GoodsGame::GoodsGame;
     engine::Vec2 pile() const { return layer->goodState()->position(); }
     int pileValue() const { return layer->goodState()->value(); }
     int filled() const {
@@ -80,6 +81,8 @@ struct Road {
     int n;
     const char* statix;
 };
+
+void PrintTo(const Road& r, std::ostream* os) { *os << r.scene << " " << r.kind << " " << r.n; }
 
 class GoodsRoad : public GoodsPlay, public ::testing::WithParamInterface<Road> {};
 
@@ -368,7 +371,9 @@ INSTANTIATE_TEST_SUITE_P(Screens, CartCarriesThePile,
 struct Opening {
     const char* lang;
     bool entryVoice;
+    bool reminderVoice;  // the reminder has a language list of its own
 };
+void PrintTo(const Opening& o, std::ostream* os) { *os << o.lang; }
 
 class MascotOpening : public GoodsGame, public ::testing::WithParamInterface<Opening> {
 protected:
@@ -379,7 +384,7 @@ protected:
     }
     MascotOpening() : GoodsGame(withLang(GetParam().lang)) {
         // A 2-second instruction voice in every language folder it may be looked up in.
-        for (const char* folder : {"en", "fr", "zh"}) wav(std::string("sound/number/") + folder + "/effect/008011.mp3", 2.0);
+        for (const char* folder : {"en", "fr", "ko", "zh"}) wav(std::string("sound/number/") + folder + "/effect/008011.mp3", 2.0);
     }
     std::string movement() const { return layer->zuzu()->_armature->getAnimation().getCurrentMovementID(); }
     // Frames stepped until the mascot plays that movement (max + 1 when it never does).
@@ -417,8 +422,33 @@ TEST_P(MascotOpening, GreetingThenGestureThenBreathing) {
     EXPECT_TRUE(h.errors().empty()) << h.errors().front();
 }
 
+// The idle actions: the puzzled look first, then the reminder, which speaks unless the language
+// is on the reminder's own list, and gestures as long as the entry does.
+TEST_P(MascotOpening, TheSecondIdleActionIsTheReminder) {
+    enterGoods("chicken", "egg", 3);
+    framesUntil("huxi", 400);
+    auto zuzu = layer->zuzu();
+    int entry = voices();
+    EXPECT_EQ(entry, GetParam().entryVoice ? 1 : 0);
+    zuzu->setBreathingCountMax(3);
+    framesUntil("yiwen", 200);
+    EXPECT_EQ(voices(), entry) << "the puzzled look says nothing";
+    framesUntil("huxi", 100);
+    zuzu->setBreathingCountMax(3);
+    framesUntil("zhi", 200);
+    EXPECT_FALSE(zuzu->standby());
+    EXPECT_EQ(voices(), entry + (GetParam().reminderVoice ? 1 : 0));
+    int gesture = framesUntil("fang", 200);
+    EXPECT_NEAR(gesture, (GetParam().reminderVoice ? 1.5 : 0.5) * 60, 2);
+    framesUntil("huxi", 60);
+    zuzu->setBreathingCountMax(3);
+    framesUntil("yiwen", 200);
+    EXPECT_TRUE(h.errors().empty()) << h.errors().front();
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, MascotOpening,
-                         ::testing::Values(Opening{"en", false}, Opening{"fr", true}, Opening{"zh", true}),
+                         ::testing::Values(Opening{"en", false, false}, Opening{"fr", true, false},
+                                           Opening{"ko", true, false}, Opening{"zh", true, true}),
                          [](const auto& info) { return std::string(info.param.lang); });
 
 TEST_F(GoodsPlay, TouchingAnItemDuringTheGestureCutsToBreathing) {
@@ -432,6 +462,47 @@ TEST_F(GoodsPlay, TouchingAnItemDuringTheGestureCutsToBreathing) {
     h.up(pile().x, pile().y);
     h.advance(1.0);
     EXPECT_NE(movement(), "fang");
+}
+
+// A reminder's voice that is still playing when the last good is placed stops, and no idle action
+// follows while the cart leaves.
+struct GoodsPlayInChinese : GoodsPlay {
+    static host::Settings zh() {
+        auto s = testing_support::Harness::testSettings();
+        s.lang = "zh";
+        return s;
+    }
+    GoodsPlayInChinese() : GoodsPlay(zh()) { wav("sound/number/zh/effect/008011.mp3", 2.0); }
+};
+
+TEST_F(GoodsPlayInChinese, TheEndStopsAVoiceStillPlaying) {
+    enterGoods("chicken", "egg", 1);
+    h.advance(6.0);
+    ASSERT_EQ(movement(), "huxi");
+    // The finger holds the only item (a touch on an item cuts a voice short, so it comes first).
+    auto slot = layer->goustVector().front();
+    h.down(pile().x, pile().y);
+    h.frames(1);
+    auto zuzu = layer->zuzu();
+    zuzu->setBreathingCountMax(3);
+    for (int i = 0; i < 300 && movement() != "yiwen"; ++i) h.frames(1);
+    for (int i = 0; i < 100 && movement() != "huxi"; ++i) h.frames(1);
+    zuzu->setBreathingCountMax(3);
+    for (int i = 0; i < 300 && movement() != "zhi"; ++i) h.frames(1);
+    ASSERT_EQ(movement(), "zhi");
+    int voice = zuzu->enterSoundHandle();
+    ASSERT_NE(voice, 0);
+    ASSERT_TRUE(h.audio().isPlaying(voice));
+    h.advance(0.5);
+    h.move(slot->position().x, slot->position().y);
+    h.frames(1);
+    ASSERT_TRUE(layer->isEnded());
+    EXPECT_FALSE(h.audio().isPlaying(voice));
+    EXPECT_EQ(zuzu->enterSoundHandle(), 0);
+    EXPECT_EQ(movement(), "tuiche");
+    h.up(slot->position().x, slot->position().y);
+    h.advance(2.5);
+    EXPECT_EQ(movement(), "tuiche");
 }
 
 TEST_F(GoodsPlay, IdleActionsAlternateAfterTheDrawnBreathCount) {

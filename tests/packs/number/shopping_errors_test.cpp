@@ -80,6 +80,7 @@ struct MissingCase {
     const char* leaveOut;
     const char* named;
 };
+void PrintTo(const MissingCase& c, std::ostream* os) { *os << c.leaveOut; }
 class ShoppingMissing : public ::testing::TestWithParam<MissingCase> {};
 
 TEST_P(ShoppingMissing, OneErrorAShutGameAndTheWayHome) {
@@ -157,6 +158,7 @@ struct LeaveCase {
     const char* name;
     int tappedBefore;  // -1: during the entry; n: after tapping n goods
 };
+void PrintTo(const LeaveCase& c, std::ostream* os) { *os << c.name; }
 class ShoppingLeave : public ::testing::TestWithParam<LeaveCase> {};
 
 TEST_P(ShoppingLeave, NothingRunsOnAfterTheBackButton) {

@@ -99,6 +99,7 @@ struct ShelfCase {
     std::vector<std::string> others;
     int decoys;
 };
+void PrintTo(const ShelfCase& c, std::ostream* os) { *os << c.kind << " " << c.number; }
 class Shelves : public Parts, public ::testing::WithParamInterface<ShelfCase> {};
 
 TEST_P(Shelves, WantedGoodsFirstThenDecoysOfOneKind) {
@@ -137,7 +138,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ShelfCase{"lobster", 10, {"betta", "grouper", "puffer", "tropicalfish"}, 0},
                       ShelfCase{"corn", 5, {"eggplant", "milk", "tomato", "egg"}, 0},
                       ShelfCase{"egg", 1, {"corn", "eggplant", "milk", "tomato"}, 4},
-                      ShelfCase{"milk", 3, {"corn", "eggplant", "tomato", "egg"}, 2}));
+                      ShelfCase{"milk", 3, {"corn", "eggplant", "tomato", "egg"}, 2}),
+    [](const auto& info) { return std::string(info.param.kind) + std::to_string(info.param.number); });
 
 struct VoiceCase {
     const char* kind;
@@ -146,6 +148,7 @@ struct VoiceCase {
     const char* count;
     const char* word;
 };
+void PrintTo(const VoiceCase& c, std::ostream* os) { *os << c.kind << " " << c.number << " " << c.lang; }
 class Voices : public ::testing::TestWithParam<VoiceCase> {};
 
 TEST_P(Voices, CountAndGoodsWord) {
@@ -163,7 +166,11 @@ INSTANTIATE_TEST_SUITE_P(Table, Voices,
                                            VoiceCase{"milk", 5, "zh", "008066", "008078"},
                                            VoiceCase{"egg", 2, "en", "008058", "008077"},
                                            VoiceCase{"corn", 4, "zh", "008060", "008013"},
-                                           VoiceCase{"eggplant", 5, "id", "008061", "008014"}));
+                                           VoiceCase{"eggplant", 5, "id", "008061", "008014"}),
+                         [](const auto& info) {
+                             return std::string(info.param.kind) + std::to_string(info.param.number) + "_" +
+                                    info.param.lang;
+                         });
 
 // The help voices: "en" none; "vi" and "id" at the entry only; "zh" and "zht" at the entry and
 // after each scroll, each sequence followed by the count and the goods word.
@@ -171,6 +178,7 @@ struct GateCase {
     const char* lang;
     bool atEntry, afterScroll;
 };
+void PrintTo(const GateCase& c, std::ostream* os) { *os << c.lang; }
 class VoiceGates : public ::testing::TestWithParam<GateCase> {};
 
 TEST_P(VoiceGates, HelpVoicesByLanguage) {

@@ -57,6 +57,7 @@ struct Screen {
     int width, height;
     const char* name;
 };
+void PrintTo(const Screen& s, std::ostream* os) { *os << s.name; }
 class ShoppingRoad : public ::testing::TestWithParam<Screen> {};
 
 TEST_P(ShoppingRoad, ThreeRoundsFromTheHubToTheEncouragement) {

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 
+#include "engine/director.h"
 #include "engine/label.h"
+#include "framework/registry.h"
 #include "packs/shared/scene/LoadingScene.h"
 #include "packs/zemlik/app/common/layer/ShapeMainLayer.h"
 #include "packs/zemlik/app/gameplay/layer/DotMagicLayer.h"
@@ -266,6 +268,30 @@ TEST_F(ModeHome, LeavingTheTwoModeHomeStopsTheTitleSound) {
     h.app().game.enterScene("gameplay");
     h.frames(1);
     EXPECT_EQ(stops(handle), 1);
+}
+
+TEST_F(ModeHome, TheChooseCopiesAreTheSameClassesButTheTitleBaseCentresItsBackground) {
+    start();
+    auto show = [&](const std::string& module) {
+        auto scene = engine::Node::make<engine::Scene>();
+        auto layer = qx::createNode(module);
+        scene->addChild(layer);
+        h.engine().director().replaceScene(scene);
+        h.frames(1);
+        return layer;
+    };
+    auto covered = show("app.gameplay.layer.BaseMainLayer")->childByName("background");
+    ASSERT_TRUE(covered);
+    EXPECT_NEAR(covered->scaleX(), 960.0 / covered->cw(), 1e-9) << "scaled to cover the screen";
+    auto centred = show("app.choose.layer.BaseMainLayer")->childByName("background");
+    ASSERT_TRUE(centred);
+    EXPECT_EQ(centred->position(), engine::Vec2(480, 270));
+    EXPECT_DOUBLE_EQ(centred->scaleX(), 1.0) << "as it is";
+    EXPECT_TRUE(std::dynamic_pointer_cast<GuideMain>(show("app.choose.layer.GuideMainLayer")));
+    EXPECT_TRUE(std::dynamic_pointer_cast<DotMagic>(show("app.choose.layer.DotMagicLayer")));
+    EXPECT_TRUE(std::dynamic_pointer_cast<zemlik::gameplay::Ligature>(show("app.choose.layer.LigatureLayer")));
+    EXPECT_TRUE(std::dynamic_pointer_cast<Normal>(show("app.choose.layer.NormalLayer")));
+    EXPECT_TRUE(h.errors().empty());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "packs/zemlik/app/common/node/Turntable.h"
 #include "packs/zemlik/app/common/scene/ZemlikScene.h"
 #include "packs/zemlik/app/dot/DotStandIn.h"
+#include "packs/zemlik/app/oval/layer/MainLayer.h"
 
 namespace zemlik {
 
@@ -31,6 +32,7 @@ void registerShapeModules(host::PackDef& def) {
             return std::make_shared<ShapeMain>(name, params);
         };
     }
+    def.modules["app.oval.layer.MainLayer"] = factoryOf<oval::Main>();
     def.modules["app.common.layer.GuideLayer"] = factoryOf<Guide>();
     def.modules["app.circle.layer.GuideLayer"] = factoryOf<circle::Guide>();
     def.modules["app.common.layer.BaseMainLayer"] = factoryOf<BaseMain>();

@@ -82,7 +82,7 @@ void Main::sendGrowUpStatix() { LStatix::sendStatixChickenGrowup(); }
 
 void Main::loadGrownAnimal() {
     const auto& big = ChickenArmatureConfig.big;
-    requireSkeleton(big);
+    if (!hasSkeleton(big)) return;
     _hen = std::make_shared<BigChickenArmature>(
         AnimalArmatureBase::Params{big.file, big.armatureName, std::string(BigChickenMovekeys::breathing)});
     _hen->setName("hen");
@@ -104,7 +104,7 @@ void Main::fnForBeginEgg() {
 
 void Main::fnForEgg() {
     int slot = eggTaps_;
-    // A missing egg picture is one logged error; the game goes on.
+    // An error while the egg is made is logged once; the end test runs all the same.
     engine::Context::current().guard([&] { loadEgg(slot); });
     fnForIsEnd(slot);
 }

@@ -5,7 +5,7 @@
 #include "engine/armature_data.h"
 #include "engine/context.h"
 #include "engine/error.h"
-#include "engine/files.h"
+#include "engine/log.h"
 #include "engine/sprite_frame_cache.h"
 #include "engine/texture_cache.h"
 #include "framework/node_boxes.h"
@@ -83,10 +83,12 @@ void FeedLayer::initFile() {
     LDragonBone().addFile(spec_.armatures.big.file);
 }
 
-void FeedLayer::requireSkeleton(const FeedArmatureEntry& entry) const {
+bool FeedLayer::hasSkeleton(const FeedArmatureEntry& entry) const {
     std::string xml = std::string(entry.file) + ".xml";
-    if (!engine::Context::current().files().exists(xml))
-        engine::raise(std::string(spec_.game) + ": the skeleton " + xml + " is missing");
+    auto& ctx = engine::Context::current();
+    if (ctx.service<engine::ArmatureDataManager>().isRegistered(xml)) return true;
+    ctx.log.warn(std::string(spec_.game) + ": " + xml + " is not registered; its animal is left out");
+    return false;
 }
 
 void FeedLayer::onRender() {
@@ -94,7 +96,8 @@ void FeedLayer::onRender() {
     loadBg();
     loadBoard();
     loadNumber();
-    loadYoungAnimal();
+    // Without its young animal the game stops building: no items, no intro.
+    if (!loadYoungAnimal()) return;
     loadFoods();
     loadRenderOtherwise();
 }
@@ -129,8 +132,8 @@ void FeedLayer::loadNumber() {
     _numberSprite->setScale(spec_.digitScale);
 }
 
-void FeedLayer::loadYoungAnimal() {
-    requireSkeleton(spec_.armatures.small);
+bool FeedLayer::loadYoungAnimal() {
+    if (!hasSkeleton(spec_.armatures.small)) return false;
     AnimalArmatureBase::Params params{spec_.armatures.small.file, spec_.armatures.small.armatureName, spec_.young};
     _young = makeYoungAnimal(params);
     _young->setName("youngAnimal");
@@ -138,6 +141,7 @@ void FeedLayer::loadYoungAnimal() {
     cp(*_young, x(spec_.youngPoint.x), spec_.youngPoint.y);
     _young->setScale(spec_.youngScale);
     _young->fnForBreathing();
+    return true;
 }
 
 void FeedLayer::loadFoods() {
@@ -148,6 +152,7 @@ void FeedLayer::loadFoods() {
         FoodItemParams params;
         params.img = spec_.food;
         params.pointStart = home;
+        params.zOrder = spec_.ui;
         params.fnForTouchBegan = [self] {
             if (auto s = self.lock()) s->fnForTouchBegan();
         };
@@ -156,7 +161,7 @@ void FeedLayer::loadFoods() {
         };
         auto item = makeFood(std::move(params));
         item->setName("food" + std::to_string(k));
-        addChild(item, spec_.ui);
+        addChild(item, item->zOderStart());
         item->setPosition(home);
         if (spec_.foodRectFactorY) {
             engine::TouchOptions options;
@@ -333,6 +338,7 @@ void FeedLayer::fnForGrowth() {
                        if (s._young) s._young->remove();
                        s._young = nullptr;
                        s.loadGrownAnimal();
+                       if (!s.grownAnimal()) return;
                        s.fnForFingerPrompt();
                        sound::lplaySound(s.spec_.grownVoice);
                    })));

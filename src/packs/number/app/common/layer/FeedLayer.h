@@ -125,8 +125,9 @@ protected:
     virtual std::shared_ptr<FeedGrownBase> grownAnimal() const = 0;
     virtual void sendGrowUpStatix() = 0;
 
-    // A skeleton that is not there is one script error naming it (before the base would fail).
-    void requireSkeleton(const FeedArmatureEntry& entry) const;
+    // Whether initFile registered the skeleton. One it could not register was reported there (one
+    // error naming the file); its actor is then not made, so nothing calls into it.
+    bool hasSkeleton(const FeedArmatureEntry& entry) const;
     void loadFlowers();
     void loadSmoke(engine::Vec2 point);
     void loadFinger();
@@ -153,7 +154,7 @@ private:
     void loadBg();
     void loadBoard();
     void loadNumber();
-    void loadYoungAnimal();
+    bool loadYoungAnimal();
     void loadFoods();
     void loadRenderOtherwise();
     void fnForEnterSound();

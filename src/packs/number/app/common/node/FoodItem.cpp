@@ -5,7 +5,6 @@
 #include "engine/context.h"
 #include "engine/log.h"
 #include "engine/particles.h"
-#include "packs/number/app/common/const/TapRule.h"
 #include "packs/number/app/common/node/FoodOwner.h"
 #include "packs/number/com/sound.h"
 
@@ -16,14 +15,12 @@ engine::ActionPtr call(std::function<void()> fn) { return std::make_unique<engin
 }  // namespace
 
 FoodItem::FoodItem(FoodItemParams params)
-    : qx::SpriteClass(params.img),
-      _img(std::move(params.img)),
-      _pointStart(params.pointStart),
-      _fnForTouchBegan(std::move(params.fnForTouchBegan)),
+    : TapDragSprite({std::move(params.img), std::move(params.fnForTouchBegan), nullptr, params.pointStart,
+                     params.zOrder}),
       _fnForTouchEnd(std::move(params.fnForTouchEnd)) {}
 
 void FoodItem::onRender() {
-    qx::SpriteClass::onRender();
+    TapDragSprite::onRender();
     bindTouch(keptOptions_);
 }
 
@@ -59,7 +56,7 @@ void FoodItem::fnForScale() {
 }
 
 void FoodItem::fnForJumpTo(engine::Vec2 pointEnd, std::function<void()> fn) {
-    setPosition(_pointStart);
+    setPosition(pointStart());
     unbindTouch();
     std::vector<engine::ActionPtr> together;
     together.push_back(std::make_unique<engine::ScaleTo>(kJumpSeconds, jumpScale(), jumpScale()));
@@ -73,38 +70,30 @@ void FoodItem::fnForJumpTo(engine::Vec2 pointEnd, std::function<void()> fn) {
 }
 
 void FoodItem::fnForMoveBack() {
-    unbindTouch();
-    std::vector<engine::ActionPtr> steps;
-    steps.push_back(std::make_unique<engine::MoveTo>(kMoveBackSeconds, _pointStart));
-    steps.push_back(call([this] { bindTouch(keptOptions_); }));
-    runAction(*engine::sequence(std::move(steps)));
+    slideHome([this] { bindTouch(keptOptions_); });
 }
 
 bool FoodItem::takesTouchAt(engine::Vec2) const { return true; }
 
 engine::TouchClaim FoodItem::onTouchBegan(double x, double y) {
     if (!takesTouchAt({x, y})) return engine::TouchClaim::Decline;
-    beganPoint_ = engine::Vec2{x, y};
-    if (_fnForTouchBegan) _fnForTouchBegan();
-    return qx::SIGN_TOUCH_BEGAN_SWALLOWS;
+    return TapDragSprite::onTouchBegan(x, y);
 }
 
-void FoodItem::onTouchMoved(double x, double y) {
-    setPosition(parent() ? parent()->toNode({x, y}) : engine::Vec2{x, y});
-    afterMove();
-}
-
-void FoodItem::onTouchEnded(double x, double y) {
-    endPoint_ = engine::Vec2{x, y};
+bool FoodItem::takeRelease() {
     stopAllActions();
     setScale(1);
-    auto* owner = dynamic_cast<FoodOwner*>(parent());
-    if (!owner) {
-        engine::Context::current().log.warn("FoodItem: released outside a feeding layer");
-        return;
-    }
-    if (isTap(beganPoint_.value_or(*endPoint_), *endPoint_)) owner->fnForClickFood(*this);
-    else owner->fnForDetectCollision(*this);
+    return true;
+}
+
+void FoodItem::onTap() {
+    if (auto* owner = dynamic_cast<FoodOwner*>(parent())) owner->fnForClickFood(*this);
+    else engine::Context::current().log.warn("FoodItem: released outside a feeding layer");
+}
+
+void FoodItem::onDrop() {
+    if (auto* owner = dynamic_cast<FoodOwner*>(parent())) owner->fnForDetectCollision(*this);
+    else engine::Context::current().log.warn("FoodItem: released outside a feeding layer");
 }
 
 }  // namespace number

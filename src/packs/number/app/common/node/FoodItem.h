@@ -1,31 +1,31 @@
 // One food item of a feeding game (a worm, a bundle of hay): it waits on its slot in the front
-// row, pops in, bounces when prompted, and is tapped or dragged. A tap sends it to the layer as a
-// tap, any other release as a drop; counting and the collision test are the layer's.
+// row, pops in, bounces when prompted, and is tapped or dragged (the press, follow and release of
+// every counting game's item). A tap sends it to the layer as a tap, any other release as a drop;
+// counting and the collision test are the layer's.
 #pragma once
 #include <functional>
-#include <optional>
 #include <string>
 
 #include "engine/geometry.h"
 #include "engine/node.h"
-#include "framework/classes.h"
+#include "packs/number/app/common/node/TapDragSprite.h"
 
 namespace number {
 
 struct FoodItemParams {
     std::string img = "node.png";
     engine::Vec2 pointStart;                // its slot, in the layer's space
+    int zOrder = 0;                         // its drawing order in the layer
     std::function<void()> fnForTouchBegan;  // the item takes a touch
     std::function<void()> fnForTouchEnd;    // after a move of a drag (worms only)
 };
 
-class FoodItem : public qx::SpriteClass {
+class FoodItem : public TapDragSprite {
 public:
     static constexpr const char* kPopSound = "00801005";
     static constexpr const char* kPopParticle = "plant/particle/tool.plist";
     static constexpr double kJumpSeconds = 0.5;
     static constexpr double kJumpHeight = 50;
-    static constexpr double kMoveBackSeconds = 0.2;
 
     explicit FoodItem(FoodItemParams params);
     void onRender() override;
@@ -43,12 +43,6 @@ public:
     void fnForMoveBack();
 
     engine::TouchClaim onTouchBegan(double x, double y) override;
-    void onTouchMoved(double x, double y) override;
-    void onTouchEnded(double x, double y) override;
-
-    engine::Vec2 pointStart() const { return _pointStart; }
-    std::optional<engine::Vec2> beganPoint() const { return beganPoint_; }
-    std::optional<engine::Vec2> endPoint() const { return endPoint_; }
 
 protected:
     // Whether a touch delivered at this world point is taken (the hay asks for an opaque pixel).
@@ -58,12 +52,15 @@ protected:
     // The scale the item shrinks to on its jump.
     virtual double jumpScale() const = 0;
 
-    std::string _img;
-    engine::Vec2 _pointStart;
-    std::function<void()> _fnForTouchBegan, _fnForTouchEnd;
+    void onDragMoved() override { afterMove(); }
+    // A release cuts a bounce short (scale 1) before the layer is told.
+    bool takeRelease() override;
+    void onTap() override;
+    void onDrop() override;
+
+    std::function<void()> _fnForTouchEnd;
 
 private:
-    std::optional<engine::Vec2> beganPoint_, endPoint_;
     engine::TouchOptions keptOptions_;
 };
 

@@ -82,7 +82,7 @@ void Main::sendGrowUpStatix() { LStatix::sendStatixCowGrowUp(); }
 
 void Main::loadGrownAnimal() {
     const auto& big = CowArmatureConfig.big;
-    requireSkeleton(big);
+    if (!hasSkeleton(big)) return;
     _cow = std::make_shared<BigCowArmature>(
         AnimalArmatureBase::Params{big.file, big.armatureName, std::string(BigCowMovekeys::standby)});
     _cow->setName("dairyCow");

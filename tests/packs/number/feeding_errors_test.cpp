@@ -1,0 +1,205 @@
+// The feeding games when things go wrong: odd scene arguments, a missing worm or egg picture (they
+// stand in) or hen skeleton, leaving by the back button in the middle of things, and the headless
+// command.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "engine/image_io.h"
+#include "packs/number/app/common/const/LTools.h"
+#include "packs/number/app/common/scene/ButtonLayer.h"
+#include "packs/number/app/goods/const/GoodsDataMange.h"
+#include "feeding_fixture.h"
+#include "support/program.h"
+
+namespace feeding_test {
+namespace {
+
+// Taps the back button of the scene the node is in.
+void pressBack(testing_support::Harness& h, const engine::Node& inScene) {
+    auto back = number::buttonLayerOf(inScene).backButton();
+    ASSERT_TRUE(back);
+    auto box = back->worldBoundingBox();
+    h.tap(box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2);
+}
+
+// ---- scene arguments ----
+
+TEST_F(FeedingGame, SceneArgumentsAreIgnored) {
+    useFiles();
+    fixNumber(h.app().state<number::chicken::ChickenNumberBag>(), 2);
+    fixNumber(h.app().state<number::cow::CowNumberBag>(), 4);
+    engine::ValueMap junk{{"goodsData", engine::Value(engine::ValueMap{{"number", engine::Value(5)}})},
+                          {"number", engine::Value("three")},
+                          {"kind", engine::Value(engine::ValueList{engine::Value(1)})}};
+    h.app().game.startScene = "chicken";
+    h.app().game.startSceneArgs = engine::Value(junk);
+    h.start();
+    h.frames(1);
+    auto chicken = h.findType<number::chicken::Main>();
+    ASSERT_TRUE(chicken);
+    EXPECT_EQ(chicken->n(), 2);
+    EXPECT_EQ(chicken->foods().size(), 2u);
+    h.app().game.enterScene("cow", engine::Value(junk));
+    h.frames(2);
+    auto cow = h.findType<number::cow::Main>();
+    ASSERT_TRUE(cow);
+    EXPECT_EQ(cow->n(), 4);
+    EXPECT_EQ(cow->foods().size(), 4u);
+    EXPECT_TRUE(h.errors().empty()) << h.errors().front();
+}
+
+// ---- missing files ----
+
+// The worm picture is missing: one error naming it; the worms stand in as labelled boxes and are
+// fed as usual; the back button leads home.
+TEST_F(ChickenGame, AMissingWormPictureIsOneErrorAndTheWormsStandIn) {
+    useFilesWithout({"chicken/worm.png"});
+    enter(3, false);
+    ASSERT_EQ(h.errors().size(), 1u);
+    EXPECT_NE(h.errors().front().find("chicken/worm.png"), std::string::npos) << h.errors().front();
+    for (auto& worm : layer->foods()) EXPECT_TRUE(worm->isStandIn());
+    until([&] { return played("008022") > 0; }, 4);
+    while (!layer->foods().empty()) dropOnChick();
+    EXPECT_EQ(statix("ChickenGrowup"), 1);
+    until([&] { return bool(layer->hen()); }, 8);
+    EXPECT_TRUE(layer->hen());
+    EXPECT_EQ(h.errors().size(), 1u) << h.errors().back();
+    pressBack(h, *layer);
+    until([&] { return sceneName() == "select"; }, 2);
+    EXPECT_EQ(sceneName(), "select");
+    EXPECT_EQ(h.errors().size(), 1u) << h.errors().back();
+}
+
+// The hen's skeleton is missing: one error naming it when the game registers its skeletons; the
+// feeding is played, and at the swap no hen comes, so nothing calls into it (no voice, no finger
+// hint, no eggs); the back button leads home.
+TEST_F(ChickenGame, AMissingHenSkeletonIsOneErrorAndNoHenComes) {
+    useFilesWithout({"armature/chicken/mjdh.xml"});
+    enter(2, false);
+    ASSERT_EQ(h.errors().size(), 1u);
+    EXPECT_NE(h.errors().front().find("armature/chicken/mjdh.xml"), std::string::npos) << h.errors().front();
+    until([&] { return played("008022") > 0; }, 4);
+    while (!layer->foods().empty()) dropOnChick();
+    h.advance(7);
+    EXPECT_FALSE(layer->hen());
+    EXPECT_FALSE(layer->youngAnimal()) << "the chick went in the smoke";
+    h.advance(6);
+    for (int i = 0; i < 3; ++i) h.tap(471, 120);
+    h.advance(2);
+    EXPECT_EQ(played("008024"), 0);
+    EXPECT_FALSE(layer->finger());
+    EXPECT_TRUE(eggs().empty());
+    EXPECT_EQ(h.errors().size(), 1u) << h.errors().back();
+    pressBack(h, *layer);
+    until([&] { return sceneName() == "select"; }, 2);
+    EXPECT_EQ(sceneName(), "select");
+    EXPECT_EQ(h.errors().size(), 1u) << h.errors().back();
+}
+
+// The egg picture is missing: one error; the eggs stand in, the counts and the hand-over go on.
+TEST_F(ChickenGame, AMissingEggPictureIsOneErrorAndTheEggsStandIn) {
+    useFilesWithout({"chicken/egg.png"});
+    enter(2, false);
+    growHen();
+    for (int k = 1; k <= 2; ++k) {
+        h.tap(henPoint().x, henPoint().y);
+        until([&] { return int(eggs().size()) == k; }, 2);
+        ASSERT_EQ(int(eggs().size()), k);
+        EXPECT_EQ(layer->number(), k);
+    }
+    ASSERT_EQ(h.errors().size(), 1u);
+    EXPECT_NE(h.errors().front().find("chicken/egg.png"), std::string::npos) << h.errors().front();
+    for (auto& egg : eggs()) EXPECT_TRUE(std::static_pointer_cast<engine::Sprite>(egg)->isStandIn());
+    until([&] { return sceneName() == "goods"; }, 7);
+    ASSERT_EQ(sceneName(), "goods");
+    EXPECT_EQ(number::goods::GoodsDataMange::requireGoodsData(), number::goodsData("chicken", "egg", 2));
+    EXPECT_EQ(h.errors().size(), 1u) << h.errors().back();
+}
+
+// ---- leaving by the back button ----
+
+struct Leave {
+    const char* name;
+    bool duringEgg;  // else during the growth
+};
+
+class ChickenLeave : public ChickenGame, public ::testing::WithParamInterface<Leave> {};
+
+TEST_P(ChickenLeave, NothingCallsIntoTheGoneLayer) {
+    enter(2);
+    if (GetParam().duringEgg) {
+        growHen();
+        h.tap(henPoint().x, henPoint().y);
+        until([&] { return !eggs().empty(); }, 2);
+        ASSERT_FALSE(eggs().empty());
+        h.advance(0.2);  // the egg is on its way to its slot
+    } else {
+        until([&] { return played("008022") > 0; }, 4);
+        while (!layer->foods().empty()) dropOnChick();
+        h.advance(3);  // the chick cheers; the smoke and the hen are to come
+    }
+    std::weak_ptr<number::chicken::Main> gone = layer;
+    std::weak_ptr<engine::Node> hen = layer->hen();
+    std::weak_ptr<engine::Node> chick = layer->youngAnimal();
+    auto keep = layer;
+    layer.reset();
+    pressBack(h, *keep);
+    keep.reset();
+    until([&] { return sceneName() == "select"; }, 2);
+    ASSERT_EQ(sceneName(), "select");
+    h.advance(12);
+    EXPECT_EQ(sceneName(), "select");
+    EXPECT_TRUE(gone.expired()) << "the layer goes with its scene";
+    EXPECT_TRUE(hen.expired());
+    EXPECT_TRUE(chick.expired());
+    EXPECT_EQ(statix("ChickenEgg"), 0);
+    EXPECT_TRUE(h.errors().empty()) << h.errors().front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, ChickenLeave,
+                         ::testing::Values(Leave{"Growth", false}, Leave{"EggFlight", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- the program, headless ----
+
+struct Headless {
+    const char* scene;
+    engine::Vec2 animal;  // a point on the young animal's body, design units (y up)
+    engine::Vec2 board;   // a point on the board
+};
+
+class FeedingProgram : public ::testing::TestWithParam<Headless> {};
+
+TEST_P(FeedingProgram, HeadlessDrawsTheGame) {
+    auto c = GetParam();
+    std::random_device rd;
+    auto dir = stdfs::temp_directory_path() / ("tapling-feeding-" + std::to_string(rd()));
+    stdfs::create_directories(dir);
+    auto shot = (dir / "shot.png").string();
+    auto r = testing_support::runProgram(
+        {"--pack", "number", "--headless", "--seconds", "3", "--scene", c.scene, "--screenshot", shot},
+        {"XDG_DATA_HOME=" + dir.string()}, dir.string());
+    EXPECT_EQ(r.status, 0) << r.output;
+    std::ifstream in(shot, std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+    auto img = engine::decodePng(bytes);
+    ASSERT_TRUE(img) << r.output;
+    auto at = [&](engine::Vec2 p) { return img->at(int(p.x), img->height - 1 - int(p.y)); };
+    auto grass = at({480, 270});
+    for (auto p : {c.animal, c.board}) {
+        auto px = at(p);
+        EXPECT_GT(std::abs(px.r - grass.r) + std::abs(px.g - grass.g) + std::abs(px.b - grass.b), 40)
+            << c.scene << " at " << p.x << "," << p.y;
+    }
+    std::error_code ec;
+    stdfs::remove_all(dir, ec);
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, FeedingProgram,
+                         ::testing::Values(Headless{"chicken", {442, 140}, {800, 200}},
+                                           Headless{"cow", {620, 190}, {167, 240}}),
+                         [](const auto& info) { return std::string(info.param.scene); });
+
+}  // namespace
+}  // namespace feeding_test
