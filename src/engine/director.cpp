@@ -50,13 +50,29 @@ void Director::applyPending() {
     running_->enterTree();
 }
 
+// Visits the children as they were when the walk reached them: a child added during the walk
+// waits for the next frame, one removed or moved away before its turn is skipped. The list is
+// walked in place; a change to it during the walk hands the walk a copy of it as it was.
 void Director::updateNodes(Node& n, double dt) {
-    if (n.isUpdateScheduled()) {
+    if (n.updateScheduled_) {
         Context::current().guard([&] { n.update(dt); });
     }
-    auto kids = n.children();  // a child may remove itself or others
-    for (auto& c : kids)
-        if (c->parent() == &n && c->isRunning()) updateNodes(*c, dt);
+    n.sortChildren();
+    if (n.children_.empty()) return;
+    Node::ChildWalk walk;
+    walk.outer = n.walks_;
+    n.walks_ = &walk;
+    struct Unlink {
+        Node& n;
+        Node::ChildWalk& w;
+        ~Unlink() { n.walks_ = w.outer; }
+    } unlink{n, walk};
+    for (size_t i = 0;; ++i) {
+        const auto& kids = walk.copied ? walk.snapshot : n.children_;
+        if (i >= kids.size()) break;
+        Node& c = *kids[i];
+        if (c.parent_ == &n && c.running_) updateNodes(c, dt);
+    }
 }
 
 void Director::step(double dt) {

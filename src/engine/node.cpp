@@ -11,7 +11,28 @@
 
 namespace engine {
 
+// What most nodes never use, made on first use.
+struct Node::Extra {
+    int tag = -1;
+    std::string name;
+    // Shared so that the frame can run it while it unschedules or replaces itself.
+    std::shared_ptr<const std::function<void(double)>> updateFn;
+    TouchOptions touchOptions;
+    TouchHandlers touchHandlers;
+    std::map<std::string, Value> properties;
+};
+
+namespace {
+const TouchOptions kNoTouchOptions{};
+const std::string kNoName;
+}  // namespace
+
 Node::Node() = default;
+
+Node::Extra& Node::extra() {
+    if (!extra_) extra_ = std::make_unique<Extra>();
+    return *extra_;
+}
 
 Node::~Node() {
     for (auto& c : children_) c->parent_ = nullptr;
@@ -25,13 +46,14 @@ void Node::addChild(const Ptr& child, int z, std::optional<int> tag) {
         if (a == child.get()) raise("addChild: the child is an ancestor of the parent");
     if (child->parent_) {
         child->reparent(ptr(), z);
-        if (tag) child->tag_ = *tag;
+        if (tag) child->setTag(*tag);
         return;
     }
+    beforeChildrenChange();
     child->parent_ = this;
     child->z_ = z;
     child->arrival_ = nextArrival_++;
-    if (tag) child->tag_ = *tag;
+    if (tag) child->setTag(*tag);
     children_.push_back(child);
     childrenDirty_ = true;
     if (running_ && !child->running_) child->enterTree();
@@ -42,6 +64,7 @@ void Node::removeChild(Node* child, bool cleanup) {
     auto it = std::find_if(children_.begin(), children_.end(), [&](const Ptr& c) { return c.get() == child; });
     if (it == children_.end()) return;
     Ptr keep = *it;  // alive until the end of this call, even if removed from its own callback
+    beforeChildrenChange();
     children_.erase(it);
     child->parent_ = nullptr;
     if (child->running_) child->exitTree(cleanup);
@@ -73,20 +96,31 @@ void Node::reparent(const Ptr& newParent, std::optional<int> z) {
     Ptr keep = ptr();
     bool wasRunning = running_;
     if (parent_) {
+        parent_->beforeChildrenChange();
         auto& sib = parent_->children_;
         sib.erase(std::remove_if(sib.begin(), sib.end(), [&](const Ptr& c) { return c.get() == this; }), sib.end());
     }
     parent_ = newParent.get();
     if (z) z_ = *z;
     arrival_ = newParent->nextArrival_++;
+    newParent->beforeChildrenChange();
     newParent->children_.push_back(keep);
     newParent->childrenDirty_ = true;
     if (newParent->running_ && !wasRunning) enterTree();
     else if (!newParent->running_ && wasRunning) exitTree(false);
 }
 
+void Node::beforeChildrenChange() const {
+    for (ChildWalk* w = walks_; w; w = w->outer)
+        if (!w->copied) {
+            w->snapshot = children_;
+            w->copied = true;
+        }
+}
+
 void Node::sortChildren() const {
     if (!childrenDirty_) return;
+    beforeChildrenChange();
     std::stable_sort(children_.begin(), children_.end(), [](const Ptr& a, const Ptr& b) {
         return a->z_ != b->z_ ? a->z_ < b->z_ : a->arrival_ < b->arrival_;
     });
@@ -100,13 +134,13 @@ const std::vector<Node::Ptr>& Node::children() const {
 
 Node::Ptr Node::childByTag(int tag) const {
     for (auto& c : children_)
-        if (c->tag_ == tag) return c;
+        if (c->tag() == tag) return c;
     return nullptr;
 }
 
 Node::Ptr Node::childByName(const std::string& name) const {
     for (auto& c : children_)
-        if (c->name_ == name) return c;
+        if (c->name() == name) return c;
     return nullptr;
 }
 
@@ -122,6 +156,15 @@ void Node::setLocalZ(int z) {
     if (parent_) parent_->childrenDirty_ = true;
 }
 
+void Node::setTag(int t) {
+    if (extra_ || t != -1) extra().tag = t;
+}
+int Node::tag() const { return extra_ ? extra_->tag : -1; }
+void Node::setName(std::string n) {
+    if (extra_ || !n.empty()) extra().name = std::move(n);
+}
+const std::string& Node::name() const { return extra_ ? extra_->name : kNoName; }
+
 void Node::setOpacity(int o) { opacity_ = std::clamp(o, 0, 255); }
 
 int Node::displayedOpacity() const {
@@ -132,15 +175,30 @@ int Node::displayedOpacity() const {
 
 // ---- transform ----
 Affine Node::nodeToParent() const {
-    double r = degToRad(rotation_);
-    double cs = std::cos(r), sn = std::sin(r);
+    if (linearDirty_) {
+        double r = degToRad(rotation_);
+        // sin(+-0) is +-0 and cos(+-0) is 1: the same numbers without the calls.
+        double cs = r == 0 ? 1.0 : std::cos(r), sn = r == 0 ? r : std::sin(r);
+        linear_[0] = cs * scaleX_;
+        linear_[1] = -sn * scaleX_;
+        linear_[2] = sn * scaleY_;
+        linear_[3] = cs * scaleY_;
+        linearDirty_ = false;
+    }
     Affine m;
-    m.a = cs * scaleX_;
-    m.b = -sn * scaleX_;
-    m.c = sn * scaleY_;
-    m.d = cs * scaleY_;
+    m.a = linear_[0];
+    m.b = linear_[1];
+    m.c = linear_[2];
+    m.d = linear_[3];
+    // The offset is worked out each time: the content size may change under the node (a label's
+    // text, a subclass's box).
+    if (ignoreAnchor_ || (anchor_.x == 0 && anchor_.y == 0)) {
+        m.tx = position_.x - (m.a * 0.0 + m.c * 0.0);
+        m.ty = position_.y - (m.b * 0.0 + m.d * 0.0);
+        return m;
+    }
     Size s = contentSize();
-    double ax = ignoreAnchor_ ? 0 : anchor_.x * s.width, ay = ignoreAnchor_ ? 0 : anchor_.y * s.height;
+    double ax = anchor_.x * s.width, ay = anchor_.y * s.height;
     m.tx = position_.x - (m.a * ax + m.c * ay);
     m.ty = position_.y - (m.b * ax + m.d * ay);
     return m;
@@ -190,18 +248,19 @@ void Node::exitTree(bool cleanup) {
 
 void Node::scheduleUpdate(std::function<void(double)> fn) {
     updateScheduled_ = true;
-    updateFn_ = std::move(fn);
+    if (fn) extra().updateFn = std::make_shared<const std::function<void(double)>>(std::move(fn));
+    else if (extra_) extra_->updateFn.reset();
 }
 
 void Node::unscheduleUpdate() {
     updateScheduled_ = false;
-    updateFn_ = nullptr;
+    if (extra_) extra_->updateFn.reset();
 }
 
 void Node::update(double dt) {
-    if (updateFn_) {
-        auto fn = updateFn_;
-        fn(dt);
+    if (extra_ && extra_->updateFn) {
+        auto fn = extra_->updateFn;  // kept while it runs, even if it unschedules itself
+        (*fn)(dt);
     }
 }
 
@@ -242,10 +301,14 @@ void Node::bindTouch(TouchOptions options) { bindTouch(options, {}); }
 
 void Node::bindTouch(TouchOptions options, TouchHandlers handlers) {
     touchState_ = TouchState::On;
-    touchOptions_ = options;
+    Extra& e = extra();
+    e.touchOptions = options;
     lastTouchAccepted = -1e9;
-    touchHandlers_ = std::move(handlers);
+    e.touchHandlers = std::move(handlers);
 }
+
+const TouchOptions& Node::touchOptions() const { return extra_ ? extra_->touchOptions : kNoTouchOptions; }
+
 
 void Node::unbindTouch() { touchState_ = TouchState::Off; }
 
@@ -254,26 +317,31 @@ void Node::setTouchState(TouchState s) { touchState_ = s; }
 bool Node::hitTest(Vec2 world) const {
     Size s = contentSize();
     Vec2 p = toNode(world);
-    double h = s.height * touchOptions_.rectFactorY;
+    double h = s.height * touchOptions().rectFactorY;
     double y0 = (s.height - h) / 2;
     return p.x >= 0 && p.x <= s.width && p.y >= y0 && p.y <= y0 + h;
 }
 
 TouchClaim Node::onTouchBegan(double x, double y) {
-    if (touchHandlers_.began) return touchHandlers_.began(x, y);
+    if (extra_ && extra_->touchHandlers.began) return extra_->touchHandlers.began(x, y);
     return TouchClaim::Decline;
 }
 void Node::onTouchMoved(double x, double y) {
-    if (touchHandlers_.moved) touchHandlers_.moved(x, y);
+    if (extra_ && extra_->touchHandlers.moved) extra_->touchHandlers.moved(x, y);
 }
 void Node::onTouchEnded(double x, double y) {
-    if (touchHandlers_.ended) touchHandlers_.ended(x, y);
+    if (extra_ && extra_->touchHandlers.ended) extra_->touchHandlers.ended(x, y);
 }
 
 // ---- properties ----
+bool Node::existsProperty(const std::string& name) const {
+    return extra_ && extra_->properties.count(name) > 0;
+}
+void Node::setProperty(const std::string& name, Value value) { extra().properties[name] = std::move(value); }
 Value Node::getProperty(const std::string& name) const {
-    auto it = properties_.find(name);
-    return it == properties_.end() ? Value() : it->second;
+    if (!extra_) return Value();
+    auto it = extra_->properties.find(name);
+    return it == extra_->properties.end() ? Value() : it->second;
 }
 
 // ---- drawing ----

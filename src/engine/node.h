@@ -1,6 +1,9 @@
 // The node tree: transforms, drawing order, opacity cascade, life cycle, actions, touch binding.
-// Nodes are shared-owned; parents own children; callbacks hold weak handles.
+// Nodes are shared-owned; parents own children; callbacks hold weak handles. A node keeps what every
+// frame reads in itself; what most nodes never use (name, tag, update function, touch binding,
+// properties) lives in side storage made on first use.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -22,7 +25,7 @@ struct ActionRun;
 enum class TouchClaim { Decline, Swallow, Pass };
 
 // Never bound, on, off. Off blocks this node and everything inside it.
-enum class TouchState { Unbound, On, Off };
+enum class TouchState : uint8_t { Unbound, On, Off };
 
 struct TouchOptions {
     bool pnSubmit = false;     // button-style press: claimed on touch-down, the release is delivered
@@ -89,13 +92,13 @@ public:
     void setAnchor(Vec2 a) { anchor_ = a; }
     Vec2 anchor() const { return anchor_; }
     void setIgnoreAnchorForPosition(bool v) { ignoreAnchor_ = v; }
-    void setScale(double s) { scaleX_ = scaleY_ = s; }
-    void setScale(double sx, double sy) { scaleX_ = sx; scaleY_ = sy; }
-    void setScaleX(double s) { scaleX_ = s; }
-    void setScaleY(double s) { scaleY_ = s; }
+    void setScale(double s) { scaleX_ = scaleY_ = s; linearDirty_ = true; }
+    void setScale(double sx, double sy) { scaleX_ = sx; scaleY_ = sy; linearDirty_ = true; }
+    void setScaleX(double s) { scaleX_ = s; linearDirty_ = true; }
+    void setScaleY(double s) { scaleY_ = s; linearDirty_ = true; }
     double scaleX() const { return scaleX_; }
     double scaleY() const { return scaleY_; }
-    void setRotation(double deg) { rotation_ = deg; }  // degrees clockwise
+    void setRotation(double deg) { rotation_ = deg; linearDirty_ = true; }  // degrees clockwise
     double rotation() const { return rotation_; }
     virtual void setContentSize(Size s) { contentSize_ = s; }
     virtual Size contentSize() const { return contentSize_; }
@@ -108,12 +111,12 @@ public:
     Color3 color() const { return color_; }
     void setLocalZ(int z);
     int localZ() const { return z_; }
-    void setTag(int t) { tag_ = t; }
-    int tag() const { return tag_; }
-    void setName(std::string n) { name_ = std::move(n); }
-    const std::string& name() const { return name_; }
+    void setTag(int t);
+    int tag() const;
+    void setName(std::string n);
+    const std::string& name() const;
 
-    Affine nodeToParent() const;
+    Affine nodeToParent() const;  // the scale and rotation part is kept until they change
     Affine nodeToWorld() const;
     Affine worldToNode() const { return nodeToWorld().inverse(); }
     Vec2 toWorld(Vec2 local) const { return nodeToWorld().apply(local); }
@@ -153,7 +156,7 @@ public:
     void unbindTouch();  // off: blocks this node and its children
     void setTouchState(TouchState s);
     TouchState touchState() const { return touchState_; }
-    const TouchOptions& touchOptions() const { return touchOptions_; }
+    const TouchOptions& touchOptions() const;
     virtual bool hitTest(Vec2 world) const;
     virtual TouchClaim onTouchBegan(double x, double y);
     virtual void onTouchMoved(double x, double y);
@@ -161,9 +164,9 @@ public:
     double lastTouchAccepted = -1e9;  // for the cool-down option
 
     // ---- properties ----
-    bool existsProperty(const std::string& name) const { return properties_.count(name) > 0; }
-    void bindProperty(const std::string& name, Value value) { properties_[name] = std::move(value); }
-    void setProperty(const std::string& name, Value value) { properties_[name] = std::move(value); }
+    bool existsProperty(const std::string& name) const;
+    void bindProperty(const std::string& name, Value value) { setProperty(name, std::move(value)); }
+    void setProperty(const std::string& name, Value value);
     Value getProperty(const std::string& name) const;
 
     // ---- drawing ----
@@ -191,7 +194,7 @@ public:
     double scale() const { return scaleX_; }
     Node& anchor(Vec2 a) { anchor_ = a; return *this; }
     Node& anchor(double x, double y) { anchor_ = {x, y}; return *this; }
-    Node& rotate(double deg) { rotation_ = deg; return *this; }
+    Node& rotate(double deg) { setRotation(deg); return *this; }
     Node& size(double w, double h) { setContentSize({w, h}); return *this; }
     Node& show() { visible_ = true; return *this; }
     Node& hide() { visible_ = false; return *this; }
@@ -212,33 +215,41 @@ protected:
 private:
     friend class Director;
     friend struct ActionRun;
+    struct Extra;
+    // A walk over this node's children in progress (the director's update walk). A change to the
+    // list while walks run first copies the list as it was into each walk, which finishes over it.
+    struct ChildWalk {
+        ChildWalk* outer = nullptr;
+        std::vector<Ptr> snapshot;
+        bool copied = false;
+    };
+    Extra& extra();
     void sortChildren() const;
+    void beforeChildrenChange() const;
     void stopActionsNoPrune();
 
     Node* parent_ = nullptr;
     mutable std::vector<Ptr> children_;
-    mutable bool childrenDirty_ = false;
+    mutable ChildWalk* walks_ = nullptr;
+    std::unique_ptr<Extra> extra_;
+    std::vector<std::shared_ptr<ActionRun>> runs_;
     uint64_t arrival_ = 0;
     uint64_t nextArrival_ = 0;
     Vec2 position_;
     Vec2 anchor_;
-    bool ignoreAnchor_ = false;
     double scaleX_ = 1, scaleY_ = 1, rotation_ = 0;
-    bool visible_ = true;
+    mutable double linear_[4] = {1, 0, 0, 1};  // a, b, c, d of nodeToParent while linearDirty_ is false
     int opacity_ = 255;
-    Color3 color_;
     int z_ = 0;
-    int tag_ = -1;
-    std::string name_;
+    Color3 color_;
+    TouchState touchState_ = TouchState::Unbound;
+    bool ignoreAnchor_ = false;
+    bool visible_ = true;
     bool running_ = false;
     bool rendered_ = false;
     bool updateScheduled_ = false;
-    std::function<void(double)> updateFn_;
-    std::vector<std::shared_ptr<ActionRun>> runs_;
-    TouchState touchState_ = TouchState::Unbound;
-    TouchOptions touchOptions_;
-    TouchHandlers touchHandlers_;
-    std::map<std::string, Value> properties_;
+    mutable bool childrenDirty_ = false;
+    mutable bool linearDirty_ = true;
 };
 
 }  // namespace engine

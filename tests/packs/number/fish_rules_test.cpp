@@ -466,3 +466,50 @@ TEST_F(FishRules, HandOverAndBackButtonInOneFrameTheFirstSwitchWins) {
 
 }  // namespace
 }  // namespace fish_test
+
+namespace fish_test {
+namespace {
+
+// ---- where the art lands ----
+
+struct Facing {
+    const char* kind;
+    bool flipX;
+};
+class FishHookPoint : public FishGame, public ::testing::WithParamInterface<Facing> {};
+
+// The position of a fish (its kind's anchor) lies on its head, facing either way, also after the
+// refit of a flip; the rod tip lies on the mascot's rod.
+TEST_P(FishHookPoint, AnchorOnTheHeadAndTheRodTipOnTheRod) {
+    auto c = GetParam();
+    enterFish(1);
+    auto fish = layer()->getFish(c.kind, "other");
+    layer()->addChild(fish, 500);
+    fish->setPosition(480, 150);
+    fish->setFlipX(!c.flipX);
+    fish->fnForFixAnchor(!c.flipX);
+    fish->setFlipX(c.flipX);  // turned round, as a fish that swims back
+    fish->fnForFixAnchor(c.flipX);
+    EXPECT_EQ(fish->anchor(), FishBase::kindAnchor(c.kind, c.flipX));
+    h.frames(1);
+    auto head = fish->_armature->getBone("head")->displayWorldBox();
+    EXPECT_TRUE(head.contains({480, 150})) << c.kind << " head " << head.midX() << "," << head.midY();
+    auto rod = layer()->zuzu()->_armature->getBone("rod")->displayWorldBox();
+    Vec2 tip = layer()->rodTip();
+    EXPECT_LE(rod.minX(), tip.x);
+    EXPECT_GE(rod.maxX() + 1, tip.x) << "the tip is the rod's end";
+    EXPECT_LE(rod.minY() - 1, tip.y);
+    EXPECT_GE(rod.maxY() + 1, tip.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, FishHookPoint,
+                         ::testing::Values(Facing{"betta", false}, Facing{"betta", true}, Facing{"puffer", false},
+                                           Facing{"puffer", true}, Facing{"lobster", false}, Facing{"lobster", true},
+                                           Facing{"tropicalfish", false}, Facing{"tropicalfish", true},
+                                           Facing{"grouper", false}, Facing{"grouper", true}),
+                         [](const auto& info) {
+                             return std::string(info.param.kind) + (info.param.flipX ? "Right" : "Left");
+                         });
+
+}  // namespace
+}  // namespace fish_test
