@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "engine/director.h"
+#include "framework/screen_size.h"
 #include "packs/number/app/common/const/LTools.h"
 #include "packs/number/app/common/node/NumberSprite.h"
 #include "packs/number/app/fish/config/ZuzuMovekeys.h"
@@ -144,6 +145,67 @@ TEST_F(FishRules, OneCatchAtATime) {
     EXPECT_GT(waitFor([&] { return cheers() == 1; }, 3), 0);
     h.advance(0.5);
     EXPECT_EQ(layer()->number(), 1);
+}
+
+// A touch that begins on the fish's bones and ends anywhere else still catches it; claiming it
+// silences the effects playing.
+TEST_F(FishRules, ATouchFromTheBonesEndingElsewhereCatchesAndSilencesEffects) {
+    enterFish(1);
+    h.advance(1.05);
+    auto fish = swimmer("obj");
+    ASSERT_TRUE(fish);
+    auto p = bonePoint(*fish);
+    auto stops = [&] {
+        int n = 0;
+        for (auto& c : h.audio().calls()) n += c.op == "stopAll" ? 1 : 0;
+        return n;
+    };
+    int before = stops();
+    h.down(p.x, p.y);
+    EXPECT_EQ(stops(), before + 1);
+    h.frames(1);
+    h.move(p.x + 200, p.y + 150);
+    h.frames(1);
+    h.up(p.x + 200, p.y + 150);
+    EXPECT_EQ(played("00801003"), 1);
+    EXPECT_FALSE(fish->isInAction()) << "it stopped swimming";
+    EXPECT_GT(waitFor([&] { return layer()->number() == 1; }, 2), 0);
+}
+
+// The second cheer hides the gear until it ends; then the mascot breathes and shows it again.
+TEST_F(FishRules, TheSecondCheerHidesTheGearUntilItEnds) {
+    enterFish(1);
+    h.advance(1.05);
+    catchAll(1);
+    EXPECT_TRUE(layer()->fishhook()->isVisible());
+    EXPECT_EQ(*layer()->zuzu()->moveId(), keys::happyA.name);
+    EXPECT_EQ(played("00801006"), 1);
+    catchAll(1);
+    EXPECT_EQ(*layer()->zuzu()->moveId(), keys::happyB.name);
+    EXPECT_EQ(played("00801007"), 1);
+    for (auto& node : layer()->fishingGear()) EXPECT_FALSE(node->isVisible());
+    ASSERT_GT(waitFor([&] { return *layer()->zuzu()->moveId() == keys::breathing.name; }, 3), 0);
+    for (auto& node : layer()->fishingGear()) EXPECT_TRUE(node->isVisible());
+}
+
+// A thrown-back fish pauses 0.5 s, then swims 100 lower by half the screen to the right (facing
+// right) or the whole screen to the left, at 500 a second, and is replaced.
+TEST_F(FishRules, AThrownBackFishSwimsOffAndIsReplaced) {
+    enterFish(1);
+    h.advance(1.05);
+    auto fish = swimmer("other");
+    ASSERT_TRUE(fish);
+    auto c = catchOne("other");
+    ASSERT_TRUE(c.refused);
+    Vec2 landed = fish->position();
+    double at = now();
+    Vec2 by = fish->isFlipX() ? Vec2{qx::V::w() / 2, -100} : Vec2{-qx::V::w(), -100};
+    h.advance(0.45);
+    EXPECT_EQ(fish->position(), landed) << "the pause";
+    ASSERT_GT(waitFor([&] { return fish->parent() == nullptr; }, 5), 0);
+    EXPECT_NEAR(now() - at, 0.5 + by.length() / 500, 2.5 / 60);
+    EXPECT_LT((fish->position() - (landed + by)).length(), 1e-6);
+    EXPECT_EQ(count("other"), 2);
 }
 
 // ---- the cast and the reel, tick by tick ----
