@@ -133,9 +133,11 @@ TEST_F(Circle, AFatBeeTornDownMidActStopsItsClipsAndTheBuzzStops) {
     EXPECT_EQ(sceneName(), "gameplay");
     EXPECT_FALSE(h.audio().isPlaying(hello));
     EXPECT_FALSE(h.audio().isPlaying(buzz));
-    for (const auto& c : h.audio().calls())
-        if (c.op == "effect" && c.path.find("effect/circle/item4/") != std::string::npos)
+    for (const auto& c : h.audio().calls()) {
+        if (c.op == "effect" && c.path.find("effect/circle/item4/") != std::string::npos) {
             EXPECT_FALSE(h.audio().isPlaying(c.handle)) << c.path;
+        }
+    }
 }
 
 // ---- the stars ----
