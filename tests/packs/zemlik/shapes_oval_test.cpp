@@ -285,6 +285,7 @@ TEST_F(Pitaya, RefreshOpensTheDotGameWhoseTapReturnsToThePitaya) {
     expectNoRainSound();
     EXPECT_EQ(mainLayer()->item(), 1);
     EXPECT_TRUE(sent("-场景时长-椭圆火龙果"));
+    EXPECT_TRUE(h.errors().empty()) << h.errors().front();
 }
 
 }  // namespace
