@@ -44,9 +44,11 @@ bool Modules::loadArchive(host::App& app, const std::string& path, const ModuleC
         if (error) *error = why.empty() ? "cannot be mounted" : why;
         return false;
     }
-    auto text = files.readText(manifestName(path));
+    why.clear();
+    auto text = files.readText(manifestName(path), &why);
     if (!text) {
-        if (error) *error = "holds no module list " + manifestName(path);
+        // A damaged member is named with its archive; only a missing one is "no module list".
+        if (error) *error = why.empty() ? "holds no module list " + manifestName(path) : why;
         return false;
     }
     std::string unknown;

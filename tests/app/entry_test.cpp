@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -147,6 +148,36 @@ TEST_F(Entry, AnArchiveOfGarbageIsReportedAndNothingCrashes) {
     EXPECT_EQ(app::runEntry(app, o), 1);
     EXPECT_EQ(released(app, "module archive " + garbage + " not loaded").size(), 1u);
     EXPECT_EQ(released(app, "LUA ERROR: module 'engine.init' not found").size(), 1u);
+}
+
+// A byte flipped inside the (compressed) module list of a built archive: the archive and its
+// member are named, not a module that seems to be missing.
+TEST_F(Entry, AFlippedArchiveMemberIsNamedWithItsArchive) {
+    Harness h(registry);
+    auto& app = h.app();
+    std::ifstream in(builtArchives()[0], std::ios::binary);
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), {});
+    // The member's data follows its local header (30 bytes, its name and its extra field); its
+    // compressed size is in the central directory.
+    ASSERT_GT(bytes.size(), 30u);
+    auto le16 = [&](size_t i) { return size_t(uint8_t(bytes[i])) | size_t(uint8_t(bytes[i + 1])) << 8; };
+    const std::string central = "PK\x01\x02";
+    auto dir = std::search(bytes.begin(), bytes.end(), central.begin(), central.end());
+    ASSERT_NE(dir, bytes.end());
+    const size_t data = 30 + le16(26) + le16(28), size = le16(size_t(dir - bytes.begin()) + 20);
+    ASSERT_GT(size, 4u);
+    ASSERT_LE(data + size, bytes.size());
+    bytes[data + size / 2] ^= 0x10;
+    auto flipped = (std::filesystem::path(h.dataDir()) / "box.bin").string();
+    std::ofstream(flipped, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
+    app::EntryOptions o;
+    o.archives = builtArchives();
+    o.archives[0] = flipped;
+
+    EXPECT_EQ(app::runEntry(app, o), 1);
+    auto lines = released(app, "module archive " + flipped + " not loaded");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("archive " + flipped + ": member modules/box.txt"), std::string::npos) << lines[0];
 }
 
 TEST_F(Entry, TheConfigMayChooseAnotherPackAndAnUnknownOneIsAStartUpError) {

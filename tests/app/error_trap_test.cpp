@@ -49,6 +49,7 @@ struct TrapCase {
     std::string tag;
     bool nativeCalled;
 };
+void PrintTo(const TrapCase& c, std::ostream* os) { *os << c.label; }
 
 class TrapCases : public ::testing::TestWithParam<TrapCase> {};
 
@@ -155,6 +156,7 @@ struct BoundaryCase {
     std::function<void(Harness&, engine::Scene&)> arrange;
     std::function<void(Harness&)> trigger;
 };
+void PrintTo(const BoundaryCase& c, std::ostream* os) { *os << c.label; }
 
 class CallbackBoundaries : public ::testing::TestWithParam<BoundaryCase> {};
 

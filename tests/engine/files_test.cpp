@@ -283,6 +283,30 @@ TEST_F(FilesTest, BadArchivesAreReportedAndNotMounted) {
     EXPECT_EQ(files.archiveCount(), 0u);
 }
 
+// Bytes changed inside a member: the read fails with the archive and the member named, and the
+// other members still read.
+TEST_F(FilesTest, AMemberWhoseBytesFailItsCrcIsNamedAndNotReturned) {
+    auto zip = makeZip({{"good.txt", "fine"}, {"data/level.txt", "level-one-data"}});
+    const std::string needle = "level-one-data";
+    auto at = std::search(zip.begin(), zip.end(), needle.begin(), needle.end());
+    ASSERT_NE(at, zip.end());
+    at[3] ^= 0x20;
+    write("pack.zip", zip);
+    Log log;
+    log.setEcho(false);
+    FileSystem files;
+    files.setRoot(dir_.string());
+    files.setLog(&log);
+    ASSERT_TRUE(files.mountArchive("pack.zip"));
+    std::string error;
+    EXPECT_FALSE(files.readText("data/level.txt", &error));
+    EXPECT_NE(error.find("pack.zip"), std::string::npos) << error;
+    EXPECT_NE(error.find("member data/level.txt"), std::string::npos) << error;
+    EXPECT_NE(error.find("CRC"), std::string::npos) << error;
+    EXPECT_EQ(log.printed(), std::vector<std::string>{error}) << "said once, as a warning";
+    EXPECT_EQ(files.readText("good.txt"), "fine");
+}
+
 TEST_F(FilesTest, NotFoundNoticeCanBeSilenced) {
     write("here.txt", "x");
     Log log;

@@ -75,6 +75,7 @@ struct SpriteCase {
     double scale;
     std::vector<std::pair<Vec2, Color4>> probes;
 };
+void PrintTo(const SpriteCase& c, std::ostream* os) { *os << c.name; }
 
 class RenderSprite : public RenderTest, public ::testing::WithParamInterface<SpriteCase> {};
 
@@ -177,6 +178,7 @@ struct SamplingCase {
     double repeats;                 // texture widths across the sprite
     std::vector<std::pair<double, int>> probes;  // fraction across, expected grey
 };
+void PrintTo(const SamplingCase& c, std::ostream* os) { *os << c.name; }
 
 class RenderSampling : public RenderTest, public ::testing::WithParamInterface<SamplingCase> {};
 

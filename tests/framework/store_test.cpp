@@ -125,6 +125,7 @@ struct DamagedCase {
     const char* name;
     std::function<void(const std::string& file)> spoil;
 };
+void PrintTo(const DamagedCase& c, std::ostream* os) { *os << c.name; }
 
 class StoreDamaged : public StoreTest, public ::testing::WithParamInterface<DamagedCase> {};
 

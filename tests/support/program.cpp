@@ -44,4 +44,22 @@ ProgramRun runProgram(const std::vector<std::string>& args, const std::vector<st
     return run;
 }
 
+HeadlessShot runHeadlessShot(std::vector<std::string> args) {
+    namespace stdfs = std::filesystem;
+    std::random_device rd;
+    auto dir = stdfs::temp_directory_path() / ("tapling-shot-" + std::to_string(rd()));
+    stdfs::create_directories(dir);
+    auto shot = (dir / "shot.png").string();
+    args.push_back("--screenshot");
+    args.push_back(shot);
+    HeadlessShot out;
+    out.run = runProgram(args, {"XDG_DATA_HOME=" + dir.string()}, dir.string());
+    std::ifstream in(shot, std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+    out.image = engine::decodePng(bytes);
+    std::error_code ec;
+    stdfs::remove_all(dir, ec);
+    return out;
+}
+
 }  // namespace testing_support

@@ -1,7 +1,10 @@
 // Runs the tapling program in a child process, for tests of its exit status and its options.
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/image_io.h"
 
 namespace testing_support {
 
@@ -14,5 +17,14 @@ struct ProgramRun {
 // assignments or removals ("NAME=value", "-NAME"), in the working folder given (or the current one).
 ProgramRun runProgram(const std::vector<std::string>& args, const std::vector<std::string>& env = {},
                       const std::string& workDir = "");
+
+struct HeadlessShot {
+    ProgramRun run;
+    std::optional<engine::Image> image;  // the screenshot, when one was written and decodes
+};
+
+// Runs the program headless with these arguments and "--screenshot <file>" added, in a fresh
+// folder that is also its data folder (removed afterwards); the run and the decoded picture.
+HeadlessShot runHeadlessShot(std::vector<std::string> args);
 
 }  // namespace testing_support

@@ -18,6 +18,7 @@ struct Show {
     double board;  // the board starts to slide in
     double lightOut;
 };
+void PrintTo(const Show& s, std::ostream* os) { *os << "game " << s.game; }
 
 class WinShow : public MonsterGame, public ::testing::WithParamInterface<Show> {};
 

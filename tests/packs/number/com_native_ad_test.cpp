@@ -41,6 +41,7 @@ struct PacingCase {
     const char* label;
     std::vector<Step> steps;
 };
+void PrintTo(const PacingCase& c, std::ostream* os) { *os << c.label; }
 
 class Pacing : public ::testing::TestWithParam<PacingCase> {};
 

@@ -1,23 +1,19 @@
 // The fish game's rules on the harness: the end of catching once, the silent mascot in the bucket
-// phase, taps in the first second, the cast and reel ticks, the fifth wanted fish on its end point,
-// scene arguments and broken builds, the back button, the screenshots and the headless command.
+// phase, taps in the first second and one catch at a time, the cast and reel ticks, the fifth
+// wanted fish on its end point, quick slot taps, a held fish that swims off, and the hand-over
+// meeting the back button.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <random>
 
 #include "engine/director.h"
-#include "engine/image_io.h"
+#include "framework/screen_size.h"
 #include "packs/number/app/common/const/LTools.h"
 #include "packs/number/app/common/node/NumberSprite.h"
 #include "packs/number/app/fish/config/ZuzuMovekeys.h"
-#include "packs/number/app/fish/layer/MainBaseLayer.h"
-#include "packs/number/app/fish/node/LineNode.h"
 #include "packs/number/app/goods/const/GoodsDataMange.h"
 #include "packs/number/app/goods/layer/MainLayer.h"
-#include "support/program.h"
 #include "fish_fixture.h"
 
 namespace fish_test {
@@ -151,6 +147,67 @@ TEST_F(FishRules, OneCatchAtATime) {
     EXPECT_EQ(layer()->number(), 1);
 }
 
+// A touch that begins on the fish's bones and ends anywhere else still catches it; claiming it
+// silences the effects playing.
+TEST_F(FishRules, ATouchFromTheBonesEndingElsewhereCatchesAndSilencesEffects) {
+    enterFish(1);
+    h.advance(1.05);
+    auto fish = swimmer("obj");
+    ASSERT_TRUE(fish);
+    auto p = bonePoint(*fish);
+    auto stops = [&] {
+        int n = 0;
+        for (auto& c : h.audio().calls()) n += c.op == "stopAll" ? 1 : 0;
+        return n;
+    };
+    int before = stops();
+    h.down(p.x, p.y);
+    EXPECT_EQ(stops(), before + 1);
+    h.frames(1);
+    h.move(p.x + 200, p.y + 150);
+    h.frames(1);
+    h.up(p.x + 200, p.y + 150);
+    EXPECT_EQ(played("00801003"), 1);
+    EXPECT_FALSE(fish->isInAction()) << "it stopped swimming";
+    EXPECT_GT(waitFor([&] { return layer()->number() == 1; }, 2), 0);
+}
+
+// The second cheer hides the gear until it ends; then the mascot breathes and shows it again.
+TEST_F(FishRules, TheSecondCheerHidesTheGearUntilItEnds) {
+    enterFish(1);
+    h.advance(1.05);
+    catchAll(1);
+    EXPECT_TRUE(layer()->fishhook()->isVisible());
+    EXPECT_EQ(*layer()->zuzu()->moveId(), keys::happyA.name);
+    EXPECT_EQ(played("00801006"), 1);
+    catchAll(1);
+    EXPECT_EQ(*layer()->zuzu()->moveId(), keys::happyB.name);
+    EXPECT_EQ(played("00801007"), 1);
+    for (auto& node : layer()->fishingGear()) EXPECT_FALSE(node->isVisible());
+    ASSERT_GT(waitFor([&] { return *layer()->zuzu()->moveId() == keys::breathing.name; }, 3), 0);
+    for (auto& node : layer()->fishingGear()) EXPECT_TRUE(node->isVisible());
+}
+
+// A thrown-back fish pauses 0.5 s, then swims 100 lower by half the screen to the right (facing
+// right) or the whole screen to the left, at 500 a second, and is replaced.
+TEST_F(FishRules, AThrownBackFishSwimsOffAndIsReplaced) {
+    enterFish(1);
+    h.advance(1.05);
+    auto fish = swimmer("other");
+    ASSERT_TRUE(fish);
+    auto c = catchOne("other");
+    ASSERT_TRUE(c.refused);
+    Vec2 landed = fish->position();
+    double at = now();
+    Vec2 by = fish->isFlipX() ? Vec2{qx::V::w() / 2, -100} : Vec2{-qx::V::w(), -100};
+    h.advance(0.45);
+    EXPECT_EQ(fish->position(), landed) << "the pause";
+    ASSERT_GT(waitFor([&] { return fish->parent() == nullptr; }, 5), 0);
+    EXPECT_NEAR(now() - at, 0.5 + by.length() / 500, 2.5 / 60);
+    EXPECT_LT((fish->position() - (landed + by)).length(), 1e-6);
+    EXPECT_EQ(count("other"), 2);
+}
+
 // ---- the cast and the reel, tick by tick ----
 
 struct Reach {
@@ -260,119 +317,6 @@ TEST(FishFifth, OnItsEndPointItIsReplacedAtOnce) {
     EXPECT_GT(onEnd, 0) << "no seed put the fifth fish on its end point";
 }
 
-// ---- scene arguments, broken builds, the back button ----
-
-TEST_F(FishRules, JunkSceneArgumentsPlayAsUsual) {
-    engine::ValueMap junk{{"goodsData", 5}, {"kind", engine::ValueList{1, "x"}}, {"number", "three"}};
-    enterFish(1, engine::Value(junk));
-    h.advance(1.05);
-    EXPECT_EQ(layer()->count(), 6);
-    auto c = catchOne();
-    EXPECT_GT(c.landing, 0);
-    EXPECT_EQ(layer()->number(), 1);
-    EXPECT_TRUE(h.errors().empty()) << h.errors().front();
-}
-
-struct Missing {
-    const char* file;
-    const char* name;
-};
-
-class FishBrokenBuild : public FishGame, public ::testing::WithParamInterface<Missing> {
-protected:
-    FishBrokenBuild() : FishGame(fishSettings(), {GetParam().file}) {}
-};
-
-// A picture that cannot be loaded stands in as a labelled box: one report naming it, and the rest
-// of the sea is built and played.
-TEST_P(FishBrokenBuild, ReportsOnceATapCastsAndTheBackButtonStillWorks) {
-    enterFish(1);
-    ASSERT_EQ(h.errors().size(), 1u);
-    EXPECT_NE(h.errors().front().find(GetParam().file), std::string::npos) << h.errors().front();
-    EXPECT_FALSE(layer()->isBroken());
-    h.advance(1.05);
-    ASSERT_TRUE(tapFish("obj"));
-    EXPECT_GT(waitFor([&] { return layer()->number() == 1; }, 2), 0);
-    EXPECT_EQ(played("00801003"), 1) << "a cast";
-    EXPECT_EQ(h.errors().size(), 1u) << "reported once";
-    auto back = number::buttonLayerOf(*layer()).backButton();
-    ASSERT_TRUE(back);
-    auto c = centreOf(*back);
-    h.tap(c.x, c.y);
-    EXPECT_GT(waitFor([&] { return sceneName() == "select"; }, 2), 0);
-    EXPECT_EQ(h.errors().size(), 1u);
-}
-
-INSTANTIATE_TEST_SUITE_P(Files, FishBrokenBuild,
-                         ::testing::Values(Missing{"fish/bg.png", "background"},
-                                           Missing{"fish/association/frame.png", "thoughtBubble"}),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(FishRules, TheBackButtonLeadsToTheHubMidReel) {
-    enterFish(1);
-    h.advance(1.05);
-    ASSERT_TRUE(tapFish("obj"));
-    h.frames(5);
-    ASSERT_TRUE(layer()->hasTimer());
-    std::weak_ptr<number::fish::Main> sea = layer();
-    auto back = number::buttonLayerOf(*layer()).backButton();
-    ASSERT_TRUE(back);
-    auto c = centreOf(*back);
-    h.tap(c.x, c.y);
-    ASSERT_GT(waitFor([&] { return sceneName() == "select"; }, 2), 0);
-    h.advance(3);
-    EXPECT_EQ(sceneName(), "select");
-    if (auto s = sea.lock()) EXPECT_FALSE(s->hasTimer()) << "the reel timer closes with the layer";
-    EXPECT_TRUE(h.errors().empty()) << h.errors().front();
-}
-
-// ---- pictures ----
-
-TEST_F(FishRules, ScreenshotMidReelWithTheLineUnderWater) {
-    enterFish(1);
-    h.advance(1.05);
-    ASSERT_TRUE(tapFish("obj"));
-    ASSERT_GT(waitFor([&] { return layer()->number() == 1; }, 2), 0);
-    double sea = number::fish::MainBase::seaHeight();
-    h.frames(6);
-    auto hook = layer()->fishhook()->position();
-    ASSERT_LT(hook.y, sea - 20) << "still under water";
-    EXPECT_NEAR(layer()->buoy()->position().y, sea, 1e-6) << "the cork floats on the surface";
-    EXPECT_TRUE(layer()->lineB()->isVisible());
-    EXPECT_TRUE(h.screenshot(screenshotPath("fish_reel.png")));
-}
-
-// ---- the program, headless ----
-
-TEST(FishProgram, HeadlessDrawsTheSea) {
-    std::random_device rd;
-    auto dir = stdfs::temp_directory_path() / ("tapling-fish-" + std::to_string(rd()));
-    stdfs::create_directories(dir);
-    auto shot = (dir / "fish.png").string();
-    auto r = testing_support::runProgram(
-        {"--pack", "number", "--headless", "--seconds", "4", "--scene", "fish", "--screenshot", shot},
-        {"XDG_DATA_HOME=" + dir.string()}, dir.string());
-    EXPECT_EQ(r.status, 0) << r.output;
-    std::ifstream in(shot, std::ios::binary);
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
-    auto img = engine::decodePng(bytes);
-    ASSERT_TRUE(img) << r.output;
-    // Sky above the surface, water below it, the sand of the seabed at the bottom: three colours.
-    auto sky = img->at(300, 20), water = img->at(300, 330), sand = img->at(300, img->height - 5);
-    auto differ = [](auto a, auto b) { return a.r != b.r || a.g != b.g || a.b != b.b; };
-    EXPECT_TRUE(differ(sky, water));
-    EXPECT_TRUE(differ(water, sand));
-    EXPECT_GT(sand.r, water.r) << "sand is warmer than the sea";
-    std::error_code ec;
-    stdfs::remove_all(dir, ec);
-}
-
-}  // namespace
-}  // namespace fish_test
-
-namespace fish_test {
-namespace {
-
 // ---- the bucket ----
 
 // Slot fishes tapped in quick succession each show their own number on landing; the hand-over
@@ -431,11 +375,6 @@ TEST_F(FishRules, AFishRemovedWhileHeldLosesTheTouch) {
     EXPECT_TRUE(h.errors().empty()) << h.errors().front();
 }
 
-}  // namespace
-}  // namespace fish_test
-
-namespace fish_test {
-namespace {
 
 // The back button's action (0.2 s after its release) in the frame the hand-over asks for the goods
 // game: the first switch wins, the other is dropped, and the goods game plays on.
@@ -463,6 +402,7 @@ TEST_F(FishRules, HandOverAndBackButtonInOneFrameTheFirstSwitchWins) {
     EXPECT_TRUE(h.findType<number::goods::Main>());
     EXPECT_TRUE(h.errors().empty()) << h.errors().front();
 }
+
 
 }  // namespace
 }  // namespace fish_test

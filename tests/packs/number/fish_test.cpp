@@ -3,6 +3,8 @@
 // game and back to the hub; a second visit.
 #include <gtest/gtest.h>
 
+#include "engine/armature_data.h"
+
 #include "packs/number/app/common/node/NumberSprite.h"
 #include "packs/number/app/fish/config/ZuzuMovekeys.h"
 #include "packs/number/app/goods/const/GoodsDataMange.h"
@@ -139,6 +141,9 @@ TEST_F(FishPlay, FromTheHubThroughTheSeaAndTheBucketToTheGoodsGameAndBack) {
     EXPECT_GT(waitFor([&] { return sceneName() == "goods"; }, 6), 0);
     EXPECT_NEAR(now() - completed, 5.0, 2 * kTol);
     EXPECT_EQ(number::goods::GoodsDataMange::requireGoodsData(), number::goodsData("fish", kind, 6));
+    auto& skeletons = h.engine().service<engine::ArmatureDataManager>();
+    for (const char* xml : {"armature/fish/fishshadow.xml", "armature/fish/lightRAY.xml"})
+        EXPECT_FALSE(skeletons.isRegistered(xml)) << xml << " forgotten at the hand-over";
 
     playGoods(6);
     EXPECT_EQ(h.app().globals.CYCLE_SCENE_COUNT, 2);

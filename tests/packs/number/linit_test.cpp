@@ -25,6 +25,7 @@ struct ScreenCase {
     double lift, offsetY;
     bool allowAd;
 };
+void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.width << "x" << c.height; }
 
 class NumberLInitScreens : public testing::TestWithParam<ScreenCase> {};
 
@@ -50,7 +51,10 @@ INSTANTIATE_TEST_SUITE_P(Screens, NumberLInitScreens,
                                          ScreenCase{960, 720, 90, 180, false},  // 4:3
                                          ScreenCase{1024, 768, 90, 180, false},
                                          ScreenCase{960, 480, 0, -60, true},    // 2:1 (wider: 1080 x 540)
-                                         ScreenCase{960, 675, 67.5, 135, false}));
+                                         ScreenCase{960, 675, 67.5, 135, false}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 TEST(NumberLInit, CpLiftsYAndReadsWithoutMoving) {
     auto h = makeHarness(960, 675);  // Y_FACTOR 1.25

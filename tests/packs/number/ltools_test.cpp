@@ -64,6 +64,9 @@ struct CircleCase {
     double ra, rb;
     int expected;
 };
+void PrintTo(const CircleCase& c, std::ostream* os) {
+    *os << "(" << c.a.x << "," << c.a.y << ") r " << c.ra << " and (" << c.b.x << "," << c.b.y << ") r " << c.rb;
+}
 
 class NumberLToolsCircles : public testing::TestWithParam<CircleCase> {};
 
@@ -87,6 +90,10 @@ struct DirectionCase {
     std::optional<double> lenth;
     std::optional<int> expected;
 };
+void PrintTo(const DirectionCase& c, std::ostream* os) {
+    *os << "to (" << c.dst.x << "," << c.dst.y << ")";
+    if (c.lenth) *os << " beyond " << *c.lenth;
+}
 
 class NumberLToolsDirections : public testing::TestWithParam<DirectionCase> {};
 

@@ -28,6 +28,7 @@ struct Announcement {
     bool announces;      // the count and the name after sowing
     double toolsAfterT;  // when the tools are made
 };
+void PrintTo(const Announcement& a, std::ostream* os) { *os << a.lang << " " << a.kind; }
 
 class PlantAnnouncement : public PlantGame, public ::testing::WithParamInterface<Announcement> {
 protected:
@@ -84,6 +85,7 @@ struct Round {
     int n;
     bool warns;
 };
+void PrintTo(const Round& r, std::ostream* os) { *os << "cycle " << r.cycle << " count " << r.n; }
 
 class PlantRound : public PlantGame, public ::testing::WithParamInterface<Round> {};
 
@@ -116,6 +118,7 @@ struct Drop {
     bool fromLeftEdge;
     bool serves;
 };
+void PrintTo(const Drop& d, std::ostream* os) { *os << d.what; }
 
 class PlantDrop : public PlantGame, public ::testing::WithParamInterface<Drop> {};
 
@@ -197,6 +200,7 @@ struct Growth {
     const char* sound;
     double afterServe;  // when the growth sound plays
 };
+void PrintTo(const Growth& g, std::ostream* os) { *os << g.tool << " " << g.kind; }
 
 class PlantGrowth : public PlantGame, public ::testing::WithParamInterface<Growth> {};
 
@@ -291,6 +295,7 @@ TEST_F(PlantGame, JunkSceneArgumentsPlayAsUsual) {
 struct Missing {
     const char* file;
 };
+void PrintTo(const Missing& m, std::ostream* os) { *os << m.file; }
 
 class PlantBrokenBuild : public PlantGame, public ::testing::WithParamInterface<Missing> {
 protected:

@@ -12,6 +12,7 @@
 #include "packs/number/com/NativeAd.h"
 #include "packs/number/app/shopping/config/ShoppingMovekeys.h"
 #include "packs/number/app/shopping/const/ShoppingDataMange.h"
+#include "packs/number/app/goods/config/GoodsKinds.h"
 #include "shopping_fixture.h"
 
 namespace shopping_test {
@@ -342,6 +343,34 @@ TEST(ShoppingLayer, RenderStartsTheAdPlayTimer) {
     Shop game(settings);
     ASSERT_TRUE(game.openFromHub());
     EXPECT_TRUE(number::nativeAd(game.h->app()).timer.running());
+}
+
+// Each of the four shoppers, once it has stopped, draws its cart round all seven cart slots of
+// every kind (the goods set there must land in the cart, not beside it).
+TEST(ShoppingCart, EveryShopperDrawsItsCartRoundTheSlots) {
+    std::set<std::string> seen;
+    for (uint32_t seed = 1; seed < 200 && seen.size() < 4; ++seed) {
+        Shop s(shopSettings(seed));
+        s.h->app().game.startScene = "shopping";
+        s.h->start();
+        s.h->frames(1);
+        s.game = s.h->findType<Shopping>();
+        ASSERT_TRUE(s.game);
+        const auto key = s.game->animalKey();
+        if (!seen.insert(key).second) continue;
+        SCOPED_TRACE(key);
+        s.t0 = s.h->engine().time();
+        s.until(2.6);
+        const auto& bones = s.game->animal()->_armature->getBoneDic();
+        ASSERT_TRUE(bones.count("cart"));
+        auto cart = bones.at("cart")->displayWorldBox();
+        for (const auto& kind : number::goods::goodsKinds())
+            for (int k = 1; k <= 7; ++k)
+                EXPECT_TRUE(cart.contains(Shopping::cartSlot(k, kind))) << kind << " slot " << k;
+        EXPECT_TRUE(s.h->errors().empty()) << s.h->errors().front();
+        EXPECT_TRUE(s.h->screenshot((screenshotDir() / ("shopping_cart_" + key + ".png")).string()));
+    }
+    EXPECT_EQ(seen, (std::set<std::string>{"nuvanuva", "dobo", "walima", "monkey"}));
 }
 
 }  // namespace

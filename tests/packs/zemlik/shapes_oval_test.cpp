@@ -108,6 +108,13 @@ TEST_F(Oval, CactusRowFromTheChoiceRoad) {
     h.advance(1.2);
     EXPECT_EQ(third->position(), thirdAt) << "no cactus moves after the third";
     EXPECT_NEAR(w->position().x, out + 500, 1e-6) << "the wheel came back once";
+
+    // On to the pitaya: the second counted change sends nothing of its own.
+    clearRecords();
+    switchTo(4);
+    EXPECT_EQ(analytics(), (std::vector<std::string>{"-场景时长-椭圆仙人掌", "kpt007", "+场景时长-椭圆火龙果"}));
+    EXPECT_EQ(oval()->item(), 4);
+    EXPECT_TRUE(shapeScene()->rainLayer);
     EXPECT_TRUE(h.errors().empty()) << h.errors().front();
 }
 
@@ -138,8 +145,11 @@ protected:
     }
     // Every rain clip the scene started is silent.
     void expectNoRainSound() {
-        for (const auto& c : h.audio().calls())
-            if (c.op == "effect" && c.path == Rain::kRain) EXPECT_FALSE(h.audio().isPlaying(c.handle)) << c.handle;
+        for (const auto& c : h.audio().calls()) {
+            if (c.op == "effect" && c.path == Rain::kRain) {
+                EXPECT_FALSE(h.audio().isPlaying(c.handle)) << c.handle;
+            }
+        }
     }
 };
 
@@ -275,6 +285,7 @@ TEST_F(Pitaya, RefreshOpensTheDotGameWhoseTapReturnsToThePitaya) {
     expectNoRainSound();
     EXPECT_EQ(mainLayer()->item(), 1);
     EXPECT_TRUE(sent("-场景时长-椭圆火龙果"));
+    EXPECT_TRUE(h.errors().empty()) << h.errors().front();
 }
 
 }  // namespace

@@ -3,11 +3,13 @@
 #include <memory>
 
 #include "packs/zemlik/app/circle/layer/GuideLayer.h"
+#include "packs/zemlik/app/circle/layer/MainLayer.h"
 #include "packs/zemlik/app/common/encourage/MainLayer.h"
 #include "packs/zemlik/app/common/layer/BaseMainLayer.h"
 #include "packs/zemlik/app/common/layer/GuideLayer.h"
 #include "packs/zemlik/app/common/layer/ShapeBackgroundLayer.h"
 #include "packs/zemlik/app/common/layer/ShapeMainLayer.h"
+#include "packs/zemlik/app/common/node/StarParticle.h"
 #include "packs/zemlik/app/common/node/Turntable.h"
 #include "packs/zemlik/app/common/scene/ZemlikScene.h"
 #include "packs/zemlik/app/dot/DotStandIn.h"
@@ -33,6 +35,13 @@ void registerShapeModules(host::PackDef& def) {
         };
     }
     def.modules["app.oval.layer.MainLayer"] = factoryOf<oval::Main>();
+    def.modules["app.circle.layer.MainLayer"] = factoryOf<circle::Main>();
+    def.modules["app.common.node.StarParticle"] = [](const engine::Value& params) {
+        return std::make_shared<StarParticle>(params, StarParticle::kCommonRadius);
+    };
+    def.modules["app.drawck.node.StarParticle"] = [](const engine::Value& params) {
+        return std::make_shared<StarParticle>(params, StarParticle::kDrawckRadius);
+    };
     def.modules["app.common.layer.GuideLayer"] = factoryOf<Guide>();
     def.modules["app.circle.layer.GuideLayer"] = factoryOf<circle::Guide>();
     def.modules["app.common.layer.BaseMainLayer"] = factoryOf<BaseMain>();

@@ -21,7 +21,7 @@ void Main::onRender() {
     cheer->setPosition(g.V_w / 2, g.V_h / 2);
     cheer->setScale(0.2);
     addChild(cheer, 1);
-    cheer->line({ValueList{"easing", "elasticOut", ValueList{"scaleTo", 0.5, 1.0}, 1.0}});
+    cheer->one(ValueList{"easing", "elasticOut", ValueList{"scaleTo", 0.5, 1.0}, 1.0});
     sound::playEffect(kCheerSound);
     bindTouch();
 }

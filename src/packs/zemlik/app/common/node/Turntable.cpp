@@ -26,6 +26,7 @@ constexpr double kTurnSeconds = 0.5;
 constexpr double kPauseSeconds = 0.5;
 constexpr double kSlideSeconds = 0.5;
 constexpr double kTieEpsilon = 1e-9;
+constexpr int kEncourageZ = 100;
 // Icon positions as fractions of the picture (slots 1..4, counter-clockwise from the upper left).
 constexpr Vec2 kIconAt[] = {{5.0 / 16, 11.0 / 16}, {5.0 / 16, 5.0 / 16}, {11.0 / 16, 5.0 / 16}, {11.0 / 16, 11.0 / 16}};
 
@@ -171,7 +172,8 @@ void TurntableSprite::enterNextItem(int index) {
         if (auto guide = scene.getGuideLayer()) guide->hide();
         auto layer = qx::createNode("app.common.encourage.MainLayer",
                                     engine::ValueMap{{"gameId", kEncourageGameId}, {"fun", Value(ptr())}});
-        if (auto buttons = scene.getButtonLayer()) buttons->addChild(layer);
+        // Above the wheel and the next-shape button, so the cheer takes every touch.
+        if (auto buttons = scene.getButtonLayer()) buttons->addChild(layer, kEncourageZ);
         auto* timed = dynamic_cast<DelayTimed*>(layer.get());
         double wait = 1;
         if (timed && timed->delayTime()) wait = *timed->delayTime();
