@@ -210,8 +210,9 @@ TEST_P(GoodsBroken, TheFileIsNamedOnceAndTheGameIsPlayedToItsEnd) {
     h.start();
     testing_support::Robot robot(h, 3);
     bool ended = false;
+    testing_support::watchGoodsEnd(h, robot, ended);
     for (int i = 0; i < 400 && !ended; ++i)
-        if (!testing_support::playGoodsMove(h, robot, ended)) {
+        if (!testing_support::playGoodsMove(h, robot)) {
             ASSERT_TRUE(robot.frames(6)) << robot.why();
         }
     EXPECT_TRUE(ended) << "the goods game did not reach its end";

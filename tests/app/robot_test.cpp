@@ -2,7 +2,8 @@
 // game that lands later is played without a change here. Each case starts the app on the scene
 // (with the arguments it needs), plays a span of simulated time, then takes the way out until the
 // pack's first scene runs. It fails on any trapped error, a clock or scene that stops, or a scene
-// with no way back. TAPLING_ROBOT_SECONDS makes each case play longer (a soak).
+// with no way back. TAPLING_ROBOT_SECONDS makes each case play longer (a soak), TAPLING_ROBOT_SEED
+// plays other games.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -100,11 +101,12 @@ TEST_P(RobotChild, PlaysTheSceneAndFindsTheWayBack) {
     ASSERT_TRUE(h.errors().empty()) << h.errors().front();
     const std::string first = h.app().pack.firstScene;
 
-    Robot robot(h, uint32_t(std::hash<std::string>{}(c.pack + "/" + c.label)));
+    Robot robot(h, Robot::seedFor(c.pack + "/" + c.label));
     Robot::Moves moves;
     bool goodsEnded = false;
     if (c.goodsMoves) {
-        moves = [&](Robot& r) { return testing_support::playGoodsMove(h, r, goodsEnded); };
+        moves = [&](Robot& r) { return testing_support::playGoodsMove(h, r); };
+        testing_support::watchGoodsEnd(h, robot, goodsEnded);
         robot.keepOff([&h](engine::Vec2 p) {
             auto out = wayOut(h);
             if (!out) return false;

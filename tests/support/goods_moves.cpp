@@ -6,9 +6,16 @@
 
 namespace testing_support {
 
-bool playGoodsMove(Harness& h, Robot& r, bool& ended) {
+void watchGoodsEnd(Harness& h, Robot& r, bool& ended) {
+    r.watch([&h, &ended] {
+        if (ended) return;
+        auto layer = h.findType<number::goods::Main>();
+        if (layer && layer->isEnded()) ended = true;
+    });
+}
+
+bool playGoodsMove(Harness& h, Robot& r) {
     auto layer = h.findType<number::goods::Main>();
-    if (layer && layer->isEnded()) ended = true;
     if (!layer || !layer->goodState() || layer->goustVector().empty()) return false;
     auto pile = layer->goodState()->position();
     if (r.chance(0.3)) {

@@ -6,8 +6,9 @@
 
 namespace testing_support {
 
-// Plays one move when the goods game is running with free slots; false otherwise. ended is set
-// once the game has been seen at its end.
-bool playGoodsMove(Harness& h, Robot& r, bool& ended);
+// Plays one move when the goods game is running with free slots; false otherwise.
+bool playGoodsMove(Harness& h, Robot& r);
+// Makes the robot watch every frame for the goods game at its end; ended is set when it is seen.
+void watchGoodsEnd(Harness& h, Robot& r, bool& ended);
 
 }  // namespace testing_support

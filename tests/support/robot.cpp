@@ -20,6 +20,13 @@ double Robot::span(double byDefault) {
     return byDefault;
 }
 
+uint32_t Robot::seedFor(const std::string& name) {
+    uint32_t seed = 2166136261u;  // FNV-1a: the same on every build
+    for (unsigned char ch : name) seed = (seed ^ ch) * 16777619u;
+    if (const char* s = std::getenv("TAPLING_ROBOT_SEED")) seed ^= uint32_t(std::strtoul(s, nullptr, 10)) * 2654435761u;
+    return seed;
+}
+
 bool Robot::frames(int n) {
     for (int i = 0; i < n; ++i) {
         const uint64_t before = h_.engine().frame();
@@ -32,6 +39,7 @@ bool Robot::frames(int n) {
             why_ = "no scene is running";
             return false;
         }
+        if (watch_) watch_();
         const std::string& name = h_.scene()->sceneName;
         if (seen_.empty() || seen_.back() != name)
             if (std::find(seen_.begin(), seen_.end(), name) == seen_.end()) seen_.push_back(name);

@@ -25,6 +25,9 @@ public:
     // advance or no scene was running.
     bool play(double seconds, const Moves& moves = {});
 
+    // Called after every frame it steps (to watch for a game's end, however it was reached).
+    void watch(std::function<void()> fn) { watch_ = std::move(fn); }
+
     // Points its random gestures keep off (a back button, while a game is to be played to its end).
     void keepOff(std::function<bool(engine::Vec2)> avoid) { avoid_ = std::move(avoid); }
 
@@ -44,6 +47,8 @@ public:
 
     // How long each case plays: TAPLING_ROBOT_SECONDS when set (a soak), else the given default.
     static double span(double byDefault);
+    // The seed for a case: its own, mixed with TAPLING_ROBOT_SEED when set (another soak).
+    static uint32_t seedFor(const std::string& name);
 
 private:
     engine::Vec2 anywhere(bool mayLeaveTheScreen);
@@ -55,6 +60,7 @@ private:
     long touches_ = 0;
     std::vector<std::string> seen_;
     std::function<bool(engine::Vec2)> avoid_;
+    std::function<void()> watch_;
     std::string why_;
 };
 
