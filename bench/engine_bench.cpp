@@ -102,18 +102,22 @@ struct Workload {
     }
 };
 
-void worldTransforms(const Node& n, const Affine& parent, double& sink) {
-    Affine world = parent * n.nodeToParent();
-    sink += world.tx;
-    for (const auto& c : n.children()) worldTransforms(*c, world, sink);
+// Every node's world transform, as the draw walk works it out (leaves without a call of their own).
+void worldTransforms(const Node& n, const Affine& world, double& sink) {
+    for (const auto& c : n.children()) {
+        Affine w = world * c->nodeToParent();
+        sink += w.tx;
+        if (!c->children().empty()) worldTransforms(*c, w, sink);
+    }
 }
 
 [[gnu::noinline]] void actionsFrame(Workload& w) { w.ctx.actions().step(Director::kFrameStep); }
 
 [[gnu::noinline]] void stepTransformFrame(Workload& w) {
     w.ctx.director().step();
-    double sink = 0;
-    worldTransforms(*w.scene, Affine{}, sink);
+    Affine root = w.scene->nodeToParent();
+    double sink = root.tx;
+    worldTransforms(*w.scene, root, sink);
     benchmark::DoNotOptimize(sink);
 }
 

@@ -7,8 +7,6 @@
 
 namespace engine {
 
-bool Action::stopped() const { return run_ && run_->stopped; }
-
 void IntervalAction::start(Node& target) {
     Action::start(target);
     elapsed_ = 0;
@@ -59,6 +57,7 @@ void ActionManager::step(double dt) {
             waiting.push_back(std::move(p));
         } else {
             runs_.push_back(std::move(p));
+            ++unstarted_;
         }
     }
     pending_ = std::move(waiting);
@@ -89,11 +88,12 @@ void ActionManager::step(double dt) {
     const size_t n = runs_.size();
     // Everything starting this frame starts before anything steps, so actions started together see
     // the same node state (a moveTo beside a moveBy, two scaleTos).
-    for (size_t i = 0; i < n; ++i) {
+    for (size_t i = 0; i < n && unstarted_ > 0; ++i) {
         ActionRun& r = *runs_[i];
         if (r.started) continue;
         if (auto node = ready(r)) {
             r.started = true;
+            --unstarted_;
             guarded(r, [&] { r.action->start(*node); });
         }
     }
@@ -105,8 +105,9 @@ void ActionManager::step(double dt) {
             });
     }
     stepping_ = false;
-    std::erase_if(runs_, [](const std::shared_ptr<ActionRun>& r) {
-        if (!r->stopped && !r->done) return false;
+    std::erase_if(runs_, [this](const std::shared_ptr<ActionRun>& r) {
+        if (live(*r)) return false;
+        if (!r->started) --unstarted_;
         // Let go of the steps now: a callback holding its own node must not keep it alive.
         r->action.reset();
         return true;
@@ -123,6 +124,7 @@ void ActionManager::clear() {
     }
     runs_.clear();
     pending_.clear();
+    unstarted_ = 0;
 }
 
 }  // namespace engine

@@ -58,6 +58,8 @@ struct ActionRun {
     bool deferred = false;  // started in a frame before the manager stepped it: waits one more step
 };
 
+inline bool Action::stopped() const { return run_ && run_->stopped; }
+
 class ActionManager {
 public:
     ActionHandle add(Node& node, ActionPtr action);
@@ -71,6 +73,7 @@ public:
 private:
     std::vector<std::shared_ptr<ActionRun>> runs_;
     std::vector<std::shared_ptr<ActionRun>> pending_;
+    size_t unstarted_ = 0;  // runs_ not started yet (their nodes wait outside the running tree)
     bool stepping_ = false;
     uint64_t lastStepFrame_ = 0;  // the context frame of the last step
 };

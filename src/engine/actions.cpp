@@ -15,6 +15,16 @@ std::vector<ActionPtr> cloneAll(const std::vector<ActionPtr>& v) {
     return out;
 }
 constexpr double kInf = std::numeric_limits<double>::infinity();
+
+// std::lround for the small finite values of a fade, without the library call: the fraction
+// x - trunc(x) is exact, so halves go away from zero as there.
+int roundHalfAway(double x) {
+    auto whole = static_cast<long>(x);
+    double frac = x - static_cast<double>(whole);
+    if (frac >= 0.5) ++whole;
+    else if (frac <= -0.5) --whole;
+    return int(whole);
+}
 }  // namespace
 
 // ---- Sequence ----
@@ -30,6 +40,17 @@ void Sequence::start(Node& target) {
     childStarted_ = false;
 }
 double Sequence::step(double dt) {
+    // The common case first: the current step goes on.
+    if (childStarted_ && index_ < steps_.size()) {
+        double left = steps_[index_]->step(dt);
+        if (stopped() || left == kRunning) return kRunning;
+        ++index_;
+        childStarted_ = false;
+        dt = left;
+    }
+    return stepOn(dt);
+}
+double Sequence::stepOn(double dt) {
     while (index_ < steps_.size()) {
         auto& s = *steps_[index_];
         if (!childStarted_) {
@@ -98,6 +119,20 @@ void Repeat::start(Node& target) {
     childStarted_ = false;
 }
 double Repeat::step(double dt) {
+    // The common case first: the inner action goes on.
+    if (childStarted_) {
+        double left = inner_->step(dt);
+        if (stopped() || left == kRunning) return kRunning;
+        childStarted_ = false;
+        ++done_;
+        if (count_ > 0 && done_ >= count_) return left;
+        // An endless cycle that takes no time runs once a frame, never spins.
+        if (count_ == 0 && left >= dt - kTimeEpsilon) return kRunning;
+        dt = left;
+    }
+    return stepOn(dt);
+}
+double Repeat::stepOn(double dt) {
     for (;;) {
         if (!childStarted_) {
             childStarted_ = true;
@@ -156,7 +191,7 @@ void FadeTo::start(Node& target) {
     IntervalAction::start(target);
     from_ = target.opacity();
 }
-void FadeTo::update(double t) { target_->setOpacity(int(std::lround(from_ + (to_ - from_) * t))); }
+void FadeTo::update(double t) { target_->setOpacity(roundHalfAway(from_ + (to_ - from_) * t)); }
 void RotateTo::start(Node& target) {
     IntervalAction::start(target);
     from_ = target.rotation();

@@ -19,6 +19,7 @@ public:
     double duration() const override;
 
 private:
+    double stepOn(double dt);
     std::vector<ActionPtr> steps_;
     size_t index_ = 0;
     bool childStarted_ = false;
@@ -49,6 +50,7 @@ public:
     double duration() const override;
 
 private:
+    double stepOn(double dt);
     ActionPtr inner_;
     int count_;
     int done_ = 0;

@@ -91,7 +91,8 @@ std::vector<std::string> RecordingAudio::effectsPlayed() const {
     return out;
 }
 std::optional<double> RecordingAudio::duration(const std::string& path) {
-    if (!files_) return std::nullopt;
+    // A missing sound has been said once already (playEffect); its length is simply unknown.
+    if (!files_ || !files_->exists(path)) return std::nullopt;
     auto bytes = files_->readBytes(path);
     if (!bytes) return std::nullopt;
     return wavDuration(std::vector<unsigned char>(bytes->begin(), bytes->end()));

@@ -61,17 +61,17 @@ void Director::updateNodes(Node& n, double dt) {
     if (n.children_.empty()) return;
     Node::ChildWalk walk;
     walk.outer = n.walks_;
+    walk.list = &n.children_;
     n.walks_ = &walk;
     struct Unlink {
         Node& n;
         Node::ChildWalk& w;
         ~Unlink() { n.walks_ = w.outer; }
     } unlink{n, walk};
-    for (size_t i = 0;; ++i) {
-        const auto& kids = walk.copied ? walk.snapshot : n.children_;
-        if (i >= kids.size()) break;
-        Node& c = *kids[i];
-        if (c.parent_ == &n && c.running_) updateNodes(c, dt);
+    for (size_t i = 0; i < walk.list->size(); ++i) {
+        Node& c = *(*walk.list)[i];
+        // A leaf with no update has nothing to do: skip the call.
+        if (c.parent_ == &n && c.running_ && (c.updateScheduled_ || !c.children_.empty())) updateNodes(c, dt);
     }
 }
 

@@ -112,9 +112,9 @@ void Node::reparent(const Ptr& newParent, std::optional<int> z) {
 
 void Node::beforeChildrenChange() const {
     for (ChildWalk* w = walks_; w; w = w->outer)
-        if (!w->copied) {
+        if (w->list == &children_) {
             w->snapshot = children_;
-            w->copied = true;
+            w->list = &w->snapshot;
         }
 }
 
@@ -125,11 +125,6 @@ void Node::sortChildren() const {
         return a->z_ != b->z_ ? a->z_ < b->z_ : a->arrival_ < b->arrival_;
     });
     childrenDirty_ = false;
-}
-
-const std::vector<Node::Ptr>& Node::children() const {
-    sortChildren();
-    return children_;
 }
 
 Node::Ptr Node::childByTag(int tag) const {
@@ -174,7 +169,7 @@ int Node::displayedOpacity() const {
 }
 
 // ---- transform ----
-Affine Node::nodeToParent() const {
+Affine Node::computeNodeToParent() const {
     if (linearDirty_) {
         double r = degToRad(rotation_);
         // sin(+-0) is +-0 and cos(+-0) is 1: the same numbers without the calls.
@@ -193,8 +188,8 @@ Affine Node::nodeToParent() const {
     // The offset is worked out each time: the content size may change under the node (a label's
     // text, a subclass's box).
     if (ignoreAnchor_ || (anchor_.x == 0 && anchor_.y == 0)) {
-        m.tx = position_.x - (m.a * 0.0 + m.c * 0.0);
-        m.ty = position_.y - (m.b * 0.0 + m.d * 0.0);
+        m.tx = position_.x;
+        m.ty = position_.y;
         return m;
     }
     Size s = contentSize();

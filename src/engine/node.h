@@ -77,7 +77,10 @@ public:
     // Moves the node under another parent keeping its actions, touch and state; no onDestructor.
     void reparent(const Ptr& newParent, std::optional<int> z = std::nullopt);
     Node* parent() const { return parent_; }
-    const std::vector<Ptr>& children() const;  // in drawing order
+    const std::vector<Ptr>& children() const {  // in drawing order
+        if (childrenDirty_) sortChildren();
+        return children_;
+    }
     size_t childCount() const { return children_.size(); }
     Ptr childByTag(int tag) const;
     Ptr childByName(const std::string& name) const;
@@ -116,7 +119,12 @@ public:
     void setName(std::string n);
     const std::string& name() const;
 
-    Affine nodeToParent() const;  // the scale and rotation part is kept until they change
+    // The scale and rotation part is kept until they change.
+    Affine nodeToParent() const {
+        if (!linearDirty_ && (ignoreAnchor_ || (anchor_.x == 0 && anchor_.y == 0)))
+            return {linear_[0], linear_[1], linear_[2], linear_[3], position_.x, position_.y};
+        return computeNodeToParent();
+    }
     Affine nodeToWorld() const;
     Affine worldToNode() const { return nodeToWorld().inverse(); }
     Vec2 toWorld(Vec2 local) const { return nodeToWorld().apply(local); }
@@ -220,11 +228,12 @@ private:
     // list while walks run first copies the list as it was into each walk, which finishes over it.
     struct ChildWalk {
         ChildWalk* outer = nullptr;
+        const std::vector<Ptr>* list = nullptr;  // the node's own list, or the snapshot
         std::vector<Ptr> snapshot;
-        bool copied = false;
     };
     Extra& extra();
     void sortChildren() const;
+    Affine computeNodeToParent() const;
     void beforeChildrenChange() const;
     void stopActionsNoPrune();
 

@@ -125,7 +125,7 @@ std::shared_ptr<ParticleSystem> ParticleSystem::create(ParticleConfig config, Te
 std::shared_ptr<ParticleSystem> ParticleSystem::create(const std::string& plistPath) {
     auto& c = Context::current();
     if (!c.files().exists(plistPath)) {
-        reportWithoutRaising("particle file not found: " + plistPath);
+        reportOnceWithoutRaising(plistPath, "particle file not found: " + plistPath);
         return nullptr;
     }
     std::string error;
@@ -133,15 +133,18 @@ std::shared_ptr<ParticleSystem> ParticleSystem::create(const std::string& plistP
     auto root = text ? parsePlist(*text, &error) : std::nullopt;
     ParticleConfig config;
     if (!root || !readConfig(*root, config)) {
-        reportWithoutRaising("not a particle file: " + plistPath + (error.empty() ? "" : " (" + error + ")"));
+        reportOnceWithoutRaising(plistPath, "not a particle file: " + plistPath + (error.empty() ? "" : " (" + error + ")"));
         return nullptr;
     }
     TexturePtr texture;
     if (!config.textureFile.empty()) {
         std::string beside = FileSystem::normalize(dirOf(FileSystem::normalize(plistPath)) + config.textureFile);
-        if (c.files().exists(beside)) texture = c.textures().get(beside);
-        else if (c.files().exists(config.textureFile)) texture = c.textures().get(config.textureFile);
-        if (!texture) c.log.warn("particle texture not found: " + beside + " (for " + plistPath + ")");
+        std::string why;
+        if (c.files().exists(beside)) texture = c.textures().get(beside, &why);
+        else if (c.files().exists(config.textureFile)) texture = c.textures().get(config.textureFile, &why);
+        if (!texture)
+            c.log.warn(why.empty() ? "particle texture not found: " + beside + " (for " + plistPath + ")"
+                                   : "particle texture for " + plistPath + ": " + why);
     }
     auto ps = create(std::move(config), std::move(texture));
     ps->file_ = plistPath;

@@ -57,8 +57,8 @@ public:
 
     ParticleSystem(ParticleConfig config, TexturePtr texture, uint32_t seed);
     // Reads the file through the context's file system. nullptr when the file is missing or is not
-    // a particle file (reported to the error trap, nothing raised: callers go on without it); a
-    // missing texture falls back to a soft dot (logged).
+    // a particle file (reported to the error trap once per file, nothing raised: callers go on
+    // without it); a missing or undecodable texture falls back to a soft dot (logged).
     static std::shared_ptr<ParticleSystem> create(const std::string& plistPath);
     static std::shared_ptr<ParticleSystem> create(ParticleConfig config, TexturePtr texture = nullptr);
     // The config from a parsed plist; false when it is not a particle file.

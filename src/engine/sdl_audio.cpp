@@ -66,16 +66,23 @@ SdlAudio::Chunk* SdlAudio::chunk(const std::string& path) {
     if (!open_) return nullptr;
     auto it = chunks_.find(path);
     if (it != chunks_.end()) return it->second.get();
+    if (!files_.exists(path)) {
+        reportOnce(path, "sound not found: " + path);
+        return nullptr;
+    }
+    // A file that cannot be used is remembered as such: said once, not read again at every play.
     std::string why;
     auto bytes = files_.readBytes(path, &why);
     if (!bytes) {
         reportOnce(path, why.empty() ? "sound not found: " + path : why);
+        chunks_[path] = nullptr;
         return nullptr;
     }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), int(bytes->size()));
     Mix_Chunk* c = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;  // decodes into its own memory
     if (!c) {
         reportOnce(path, "sound cannot be decoded: " + path + " (" + Mix_GetError() + ")");
+        chunks_[path] = nullptr;
         return nullptr;
     }
     auto owned = std::make_unique<Chunk>();
@@ -126,6 +133,10 @@ void SdlAudio::playMusic(const std::string& path, bool loop) {
     if (!open_) return;
     Mix_HaltMusic();
     music_.reset();
+    if (!files_.exists(path)) {
+        reportOnce(path, "sound not found: " + path);
+        return;
+    }
     std::string why;
     auto bytes = files_.readBytes(path, &why);
     if (!bytes) {

@@ -1,6 +1,7 @@
 #include "engine/stand_in.h"
 
 #include <algorithm>
+#include <set>
 
 #include "engine/context.h"
 #include "engine/error.h"
@@ -12,6 +13,11 @@ namespace engine {
 namespace {
 
 constexpr const char* kKeyPrefix = "<stand-in>/";
+
+// The keys reportOnceWithoutRaising has reported in a context.
+struct ReportedAssets {
+    std::set<std::string> keys;
+};
 
 // The name's last path pieces, short enough to read on a small box.
 std::string shortName(const std::string& name) {
@@ -68,6 +74,11 @@ TexturePtr standInTexture(const std::string& name, bool* made) {
 
 void reportWithoutRaising(const std::string& message) {
     Context::current().reportError(message, currentStackTrace(1));
+}
+
+void reportOnceWithoutRaising(const std::string& key, const std::string& message) {
+    auto& c = Context::current();
+    if (c.service<ReportedAssets>().keys.insert(key).second) c.reportError(message, currentStackTrace(1));
 }
 
 }  // namespace engine

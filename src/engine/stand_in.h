@@ -13,5 +13,7 @@ namespace engine {
 TexturePtr standInTexture(const std::string& name, bool* made = nullptr);
 // Hands the message and the current stack to the context's error trap; nothing unwinds.
 void reportWithoutRaising(const std::string& message);
+// The same, the first time key is given in this context only (an asset that fails at every use).
+void reportOnceWithoutRaising(const std::string& key, const std::string& message);
 
 }  // namespace engine

@@ -23,6 +23,9 @@ std::string lower(const std::string& s) {
 bool isStep(const Value& v) { return v.isAction() || (v.isList() && v.at(0).isString()); }
 
 std::vector<ActionPtr> parseAll(const ValueList& steps) {
+    // A one-step list written as `{ValueList{"kind", ...}}` is copied by the brace rules into the
+    // step itself; a list of steps never starts with a string, so take it as the one step it is.
+    if (!steps.empty() && steps[0].isString()) return parseAll(ValueList{Value(steps)});
     std::vector<ActionPtr> out;
     out.reserve(steps.size());
     for (size_t i = 0; i < steps.size(); ++i) {

@@ -221,6 +221,42 @@ TEST(SdlAudioHandles, FollowTheMixerChannels) {
     stdfs::remove_all(dir);
 }
 
+// Broken sound files through the real mixer: each is said once however often it is played, as an
+// effect or as music, with its name; nothing stops.
+TEST(SdlAudioBroken, EachBrokenFileIsSaidOnceByName) {
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
+    Context ctx;
+    ctx.log.setEcho(false);
+    auto dir = stdfs::temp_directory_path() / ("tapling_sdl_broken_" + std::to_string(::getpid()));
+    stdfs::create_directories(dir);
+    auto put = [&](const std::string& name, const std::vector<uint8_t>& bytes) {
+        std::ofstream(dir / name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    };
+    const std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    std::vector<uint8_t> garbage;
+    for (int i = 0; i < 4096; ++i) garbage.push_back(uint8_t(i * 131 + 7));
+    put("empty.wav", {});
+    put("garbage.mp3", garbage);
+    put("picture.wav", png);
+    ctx.files().setRoot(dir.string());
+    {
+        SdlAudio audio(ctx.files(), ctx.log);
+        if (!audio.available()) GTEST_SKIP() << "no audio device, not even the dummy one";
+        for (int round = 0; round < 3; ++round)
+            for (const char* name : {"empty.wav", "garbage.mp3", "picture.wav", "gone.wav"}) {
+                EXPECT_EQ(audio.isPlaying(audio.playEffect(name, false)), false) << name;
+                audio.playMusic(name, false);
+            }
+        for (const char* name : {"empty.wav", "garbage.mp3", "picture.wav", "gone.wav"}) {
+            int lines = 0;
+            for (const auto& l : ctx.log.printed()) lines += l.find(name) != std::string::npos;
+            EXPECT_EQ(lines, 1) << name;
+        }
+    }
+    stdfs::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace engine
 

@@ -264,4 +264,23 @@ TEST_F(StepsTest, BadStepsRaiseWhenTheListIsParsed) {
     }
 }
 
+// `{ValueList{...}}` with one entry copies the inner list (brace rules), so the call sees the step's
+// own entries; each form below must still run the one step.
+TEST_F(StepsTest, OneStepListWrittenWithBracesRunsThatStep) {
+    auto lineNode = node();
+    lineNode->line({ValueList{"moveBy", 0.1, Vec2{10, 0}}});
+    auto unionNode = node();
+    unionNode->union_({ValueList{"moveBy", 0.1, Vec2{0, 10}}});
+    auto cycleNode = node();
+    int calls = 0;
+    cycleNode->cycle({ValueList{"fn", fn([&] { ++calls; })}}, 3);
+    auto nested = node();
+    nested->line({ValueList{"cycle", {ValueList{"moveBy", 0.05, Vec2{1, 0}}}, 2}});
+    for (int i = 0; i < 12; ++i) frame();
+    EXPECT_EQ(lineNode->position(), (Vec2{10, 0}));
+    EXPECT_EQ(unionNode->position(), (Vec2{0, 10}));
+    EXPECT_EQ(calls, 3);
+    EXPECT_EQ(nested->position(), (Vec2{2, 0}));
+}
+
 }  // namespace

@@ -1,4 +1,4 @@
-// Stand-ins for the drawing-pack scenes not built yet ("Select", "movie" and the shape scenes):
+// Stand-ins for the drawing-pack scenes not built yet ("Select" and "movie"):
 // each says what would start and, when tapped, goes back to the welcome page.
 #pragma once
 #include <string>
