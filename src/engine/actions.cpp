@@ -28,11 +28,11 @@ int roundHalfAway(double x) {
 }  // namespace
 
 // ---- Sequence ----
-Sequence::Sequence(std::vector<ActionPtr> steps) : steps_(std::move(steps)) {}
-ActionPtr Sequence::clone() const { return std::make_unique<Sequence>(cloneAll(steps_)); }
+Sequence::Sequence(std::vector<ActionPtr> steps) : steps_(std::make_shared<const Steps>(std::move(steps))) {}
+ActionPtr Sequence::clone() const { return ActionPtr(new Sequence(Share{}, steps_)); }
 void Sequence::setRun(ActionRun* r) {
     Action::setRun(r);
-    for (auto& s : steps_) s->setRun(r);
+    if (current_) current_->setRun(r);
 }
 void Sequence::start(Node& target) {
     Action::start(target);
@@ -41,8 +41,8 @@ void Sequence::start(Node& target) {
 }
 double Sequence::step(double dt) {
     // The common case first: the current step goes on.
-    if (childStarted_ && index_ < steps_.size()) {
-        double left = steps_[index_]->step(dt);
+    if (childStarted_) {
+        double left = current_->step(dt);
         if (stopped() || left == kRunning) return kRunning;
         ++index_;
         childStarted_ = false;
@@ -51,13 +51,14 @@ double Sequence::step(double dt) {
     return stepOn(dt);
 }
 double Sequence::stepOn(double dt) {
-    while (index_ < steps_.size()) {
-        auto& s = *steps_[index_];
+    while (index_ < steps_->size()) {
         if (!childStarted_) {
             childStarted_ = true;
-            s.start(*target_);
+            current_ = (*steps_)[index_]->clone();
+            current_->setRun(run_);
+            current_->start(*target_);
         }
-        double left = s.step(dt);
+        double left = current_->step(dt);
         if (stopped()) return kRunning;  // stopped from inside a step: the manager drops it
         if (left == kRunning) return kRunning;
         ++index_;
@@ -68,7 +69,7 @@ double Sequence::stepOn(double dt) {
 }
 double Sequence::duration() const {
     double d = 0;
-    for (auto& s : steps_) d += s->duration();
+    for (auto& s : *steps_) d += s->duration();
     return d;
 }
 

@@ -9,6 +9,8 @@
 namespace engine {
 
 // ---- containers ----
+// The steps one after another. Copies share the step descriptions; a running copy holds its own
+// copy of the current step only, made when the step is reached.
 class Sequence : public Action {
 public:
     explicit Sequence(std::vector<ActionPtr> steps);
@@ -19,9 +21,13 @@ public:
     double duration() const override;
 
 private:
+    using Steps = std::vector<ActionPtr>;
+    struct Share {};
+    Sequence(Share, std::shared_ptr<const Steps> steps) : steps_(std::move(steps)) {}
     double stepOn(double dt);
-    std::vector<ActionPtr> steps_;
-    size_t index_ = 0;
+    std::shared_ptr<const Steps> steps_;
+    ActionPtr current_;  // the running copy of step index_
+    uint32_t index_ = 0;
     bool childStarted_ = false;
 };
 

@@ -260,16 +260,36 @@ void Node::update(double dt) {
 }
 
 // ---- actions ----
+void Node::Runs::add(RunPtr r) {
+    if (!first) {
+        first = std::move(r);
+        return;
+    }
+    if (!more) more = std::make_unique<std::vector<RunPtr>>();
+    more->push_back(std::move(r));
+}
+
+void Node::Runs::prune() {
+    if (first && !ActionManager::live(*first)) first.reset();
+    if (!more) return;
+    std::erase_if(*more, [](const RunPtr& r) { return !ActionManager::live(*r); });
+    if (!first && !more->empty()) {
+        first = std::move(more->back());
+        more->pop_back();
+    }
+    if (more->empty()) more.reset();
+}
+
 ActionHandle Node::runAction(const Action& action) {
-    std::erase_if(runs_, [](const std::shared_ptr<ActionRun>& r) { return !ActionManager::live(*r); });
+    runs_.prune();
     auto handle = Context::current().actions().add(*this, action.clone());
     // The manager owns the run; the node keeps a shared reference so stop() reaches it.
-    runs_.push_back(handle.run());
+    runs_.add(handle.run());
     return handle;
 }
 
 void Node::stopActionsNoPrune() {
-    for (auto& r : runs_) r->stopped = true;
+    runs_.forEach([](ActionRun& r) { r.stopped = true; });
     runs_.clear();
 }
 
@@ -277,8 +297,9 @@ void Node::stopAllActions() { stopActionsNoPrune(); }
 
 int Node::runningActionCount() const {
     int n = 0;
-    for (auto& r : runs_)
-        if (ActionManager::live(*r)) ++n;
+    runs_.forEach([&](const ActionRun& r) {
+        if (ActionManager::live(r)) ++n;
+    });
     return n;
 }
 

@@ -231,6 +231,24 @@ private:
         const std::vector<Ptr>* list = nullptr;  // the node's own list, or the snapshot
         std::vector<Ptr> snapshot;
     };
+    // The node's runs (for stop and counts): the first in place, as most nodes run one at a time.
+    struct Runs {
+        using RunPtr = std::shared_ptr<ActionRun>;
+        RunPtr first;
+        std::unique_ptr<std::vector<RunPtr>> more;
+        template <class F>
+        void forEach(F&& f) const {
+            if (first) f(*first);
+            if (more)
+                for (auto& r : *more) f(*r);
+        }
+        void add(RunPtr r);
+        void prune();  // lets go of the runs that ended
+        void clear() {
+            first.reset();
+            more.reset();
+        }
+    };
     Extra& extra();
     void sortChildren() const;
     Affine computeNodeToParent() const;
@@ -241,15 +259,15 @@ private:
     mutable std::vector<Ptr> children_;
     mutable ChildWalk* walks_ = nullptr;
     std::unique_ptr<Extra> extra_;
-    std::vector<std::shared_ptr<ActionRun>> runs_;
-    uint64_t arrival_ = 0;
-    uint64_t nextArrival_ = 0;
+    Runs runs_;
+    uint32_t arrival_ = 0;      // order among siblings of equal z
+    uint32_t nextArrival_ = 0;
     Vec2 position_;
     Vec2 anchor_;
     double scaleX_ = 1, scaleY_ = 1, rotation_ = 0;
     mutable double linear_[4] = {1, 0, 0, 1};  // a, b, c, d of nodeToParent while linearDirty_ is false
-    int opacity_ = 255;
     int z_ = 0;
+    uint8_t opacity_ = 255;
     Color3 color_;
     TouchState touchState_ = TouchState::Unbound;
     bool ignoreAnchor_ = false;
