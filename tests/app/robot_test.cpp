@@ -132,6 +132,10 @@ TEST_P(RobotChild, PlaysTheSceneAndFindsTheWayBack) {
         if (auto out = wayOut(h)) {
             auto box = out->worldBoundingBox();
             robot.tap({box.midX(), box.midY()});
+        } else {
+            // No button: a stand-in page leaves on a touch anywhere.
+            auto screen = h.engine().director().screen;
+            robot.tap({screen.width / 2, screen.height / 2});
         }
         for (int i = 0; i < 60 * 4 && sceneName(h) == at; ++i) ASSERT_TRUE(robot.frames(1)) << robot.why();
         road.push_back(sceneName(h));
