@@ -123,6 +123,7 @@ struct Leave {
     const char* name;
     bool duringEgg;  // else during the growth
 };
+void PrintTo(const Leave& l, std::ostream* os) { *os << l.name; }
 
 class ChickenLeave : public ChickenGame, public ::testing::WithParamInterface<Leave> {};
 
@@ -168,6 +169,7 @@ struct Headless {
     engine::Vec2 animal;  // a point on the young animal's body, design units (y up)
     engine::Vec2 board;   // a point on the board
 };
+void PrintTo(const Headless& c, std::ostream* os) { *os << c.scene; }
 
 class FeedingProgram : public ::testing::TestWithParam<Headless> {};
 

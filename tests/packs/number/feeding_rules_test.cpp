@@ -20,6 +20,7 @@ struct Release {
     double distance;  // from the press, leftwards (away from the chick)
     bool tap;
 };
+void PrintTo(const Release& r, std::ostream* os) { *os << "released " << r.distance << " from the press"; }
 
 class ChickenRelease : public ChickenGame, public ::testing::WithParamInterface<Release> {};
 
