@@ -221,7 +221,7 @@ struct Shot {
 TEST_F(ChickenGame, ASecondGameAfterTheHandOverDrawsItsChickAndHen) {
     auto drawn = [&](const std::string& name) {
         screenshot(name);
-        std::ifstream in(screenshotDir() / name, std::ios::binary);
+        std::ifstream in(screenshotPath(name), std::ios::binary);
         std::vector<uint8_t> data((std::istreambuf_iterator<char>(in)), {});
         auto img = engine::decodePng(data);
         EXPECT_TRUE(img);

@@ -1,5 +1,5 @@
-// The goods game on the harness: the counting pack with the goods layer, a stand-in hub, and the
-// goods game's pictures, skeleton and voice written by the test into a temporary folder.
+// The goods game on the harness: the whole counting pack, and the goods game's pictures, skeleton
+// and voice written by the test into a temporary folder.
 #pragma once
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -11,35 +11,14 @@
 
 #include "engine/files.h"
 #include "engine/image_io.h"
-#include "framework/classes.h"
-#include "host/pack.h"
 #include "packs/number/app/common/const/LStruct.h"
-#include "packs/number/app/common/scene/NumberScene.h"
 #include "packs/number/app/goods/layer/MainLayer.h"
-#include "packs/number/app/goods/register_goods.h"
-#include "packs/number/register.h"
 #include "support/harness.h"
+#include "game_support.h"
 
 namespace goods_test {
 
 namespace stdfs = std::filesystem;
-
-class HubStandIn : public qx::LayerClass {
-public:
-    explicit HubStandIn(const engine::Value& p) : qx::LayerClass(p) { setName("hubStandIn"); }
-};
-
-inline host::PackRegistry goodsPack() {
-    host::PackRegistry r;
-    r.add("number", [](host::PackDef& def) {
-        number::registerPack(def);
-        number::registerGoods(def);
-        auto hub = number::NumberScene::layerModule("select");
-        if (!def.modules.count(hub))
-            def.modules[hub] = [](const engine::Value& p) { return std::make_shared<HubStandIn>(p); };
-    });
-    return r;
-}
 
 // The mascot: a figure with a head and a pushing arm; every movement the game plays.
 // At 15 frames a second: tingzhi 0.4 s, hi 0.6 s, fang 0.2 s, yiwen 0.6 s, one huxi cycle 0.4 s.
@@ -78,7 +57,7 @@ protected:
     // generated: look the pictures up in the build's placeholder tree when it has the goods game's
     // (the screenshot), else in the files written here.
     explicit GoodsGame(host::Settings settings = testing_support::Harness::testSettings(), bool generated = false)
-        : h(goodsPack(), settings) {
+        : h(number_test::wholePack(), settings) {
         bool useTree = false;
 #ifdef TAPLING_ARCHIVE_DIR
         useTree = generated && stdfs::exists(stdfs::path(TAPLING_ARCHIVE_DIR) / "goods/bg/bg.png");
