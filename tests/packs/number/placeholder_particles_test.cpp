@@ -1,5 +1,5 @@
-// The six flowers of a round's end are put above the top edge; their petals must fall into the
-// picture, where the child sees them.
+// Placeholder particles seen as the child sees them: the six flowers of a round's end, put above
+// the top edge, fall into the picture; the watering can's drops fall onto the plant below it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -42,6 +42,23 @@ TEST_F(PlantGame, TheFlowersAfterTheLastServeFallIntoThePicture) {
     for (auto& n : h.findAll([](engine::Node& node) { return node.name() == "plantFlower"; })) {
         const auto& c = static_cast<engine::ParticleSystem&>(*n).config().startColor;
         EXPECT_EQ(c.r + c.g + c.b, 3.0);
+    }
+}
+
+TEST_F(PlantGame, TheCansDropsFallOntoThePlant) {
+    nextTool("kettle");
+    enterPlant(1);
+    playToTools("tomato");
+    tapTool(*layer()->toolVector().front());
+    ASSERT_GT(waitFor([&] { return h.find("kettleDrop") != nullptr; }, 2), 0);
+    auto drop = std::dynamic_pointer_cast<engine::ParticleSystem>(h.find("kettleDrop"));
+    ASSERT_TRUE(drop);
+    engine::Vec2 spout = drop->parent()->toWorld(drop->position());
+    h.advance(0.5);
+    ASSERT_GT(drop->particleCount(), 0u);
+    for (auto& p : drop->particles()) {
+        auto w = drop->toWorld(p.pos);
+        EXPECT_LT(w.y, spout.y) << "a drop rises from the spout";
     }
 }
 
