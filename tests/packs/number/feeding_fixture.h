@@ -3,7 +3,6 @@
 // through the game's bag, and helpers to read what was played, sent and drawn.
 #pragma once
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -31,6 +30,7 @@
 #include "packs/number/app/select/layer/MainLayer.h"
 #include "asset_tree.h"
 #include "game_support.h"
+#include "test_folder.h"
 #include "support/harness.h"
 
 namespace feeding_test {
@@ -59,18 +59,8 @@ void fixNumber(Bag& bag, int n) {
 
 class FeedingGame : public ::testing::Test {
 protected:
-    // fixtureDir: a folder of the test's own files, looked up before the generated tree.
-    FeedingGame() : h(number_test::wholePack(), feedingSettings()) {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = stdfs::temp_directory_path() /
-               ("tapling_feeding_" + std::string(info->name()) + "_" + std::to_string(::getpid()));
-        stdfs::remove_all(dir_);
-        stdfs::create_directories(dir_);
-    }
-    ~FeedingGame() override {
-        std::error_code ec;
-        stdfs::remove_all(dir_, ec);
-    }
+    // dir(): a folder of the test's own files, looked up before the generated tree.
+    FeedingGame() : h(number_test::wholePack(), feedingSettings()), dir_("feeding") {}
 
     // Search paths: a copy of the generated tree without the files named.
     void useFilesWithout(const std::vector<std::string>& missing) {
@@ -79,7 +69,7 @@ protected:
     }
     // Search paths: this test's folder first, then the generated tree.
     void useFiles() {
-        h.engine().files().addSearchPath(dir_.string() + "/");
+        h.engine().files().addSearchPath(dir_.path().string() + "/");
 #ifdef TAPLING_ARCHIVE_DIR
         h.engine().files().addSearchPath(TAPLING_ARCHIVE_DIR "/");
 #endif
@@ -97,14 +87,13 @@ protected:
         std::ifstream in(generated(rel), std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
-        stdfs::create_directories((dir_ / rel).parent_path());
-        std::ofstream(dir_ / rel, std::ios::binary) << edit(text.str());
+        dir_.write(rel, edit(text.str()));
     }
     // Copies a generated skeleton (its .png, .plist and .xml) into this test's folder.
     void copySkeleton(const std::string& file) const {
         for (const char* ext : {".png", ".plist"}) {
-            stdfs::create_directories((dir_ / file).parent_path());
-            stdfs::copy_file(generated(file + ext), dir_ / (file + ext), stdfs::copy_options::overwrite_existing);
+            stdfs::create_directories((dir_.path() / file).parent_path());
+            stdfs::copy_file(generated(file + ext), dir_.path() / (file + ext), stdfs::copy_options::overwrite_existing);
         }
     }
 
@@ -168,7 +157,7 @@ protected:
         ASSERT_TRUE(h.screenshot(path));
         std::cout << "screenshot: " << path << "\n";
     }
-    const stdfs::path& dir() const { return dir_; }
+    const stdfs::path& dir() const { return dir_.path(); }
 
     // From the hub into the game of that building, its number fixed to n.
     template <class Layer, class Bag>
@@ -184,7 +173,7 @@ protected:
     testing_support::Harness h;
 
 private:
-    stdfs::path dir_;
+    number_test::TestFolder dir_;
     std::optional<number_test::AssetTree> tree_;
 };
 
