@@ -30,7 +30,8 @@ constexpr int kArmatures = 200;
 constexpr int kBones = 20;
 constexpr int kFrameW = 16, kFrameH = 24;
 
-std::string boneName(int i) { return "b" + std::to_string(i); }
+// Appended, not `"b" + ...`: GCC 12 warns falsely (-Wrestrict) on that once inlined.
+std::string boneName(int i) { return std::string("b").append(std::to_string(i)); }
 
 // A binary tree of bones (depth 4), one picture each, and three looping movements that key every bone.
 std::string skeletonXml() {

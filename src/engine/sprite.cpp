@@ -82,9 +82,15 @@ bool Sprite::loadPictureOrStandIn(const std::string& name, const std::string& me
 Sprite& Sprite::display(const std::string& name) {
     auto& c = Context::current();
     // display keeps the picture it has when the new one cannot be loaded; that is said, not hidden.
+    // A sprite with no picture yet would be left invisible: it shows the stand-in instead.
+    const bool hadPicture = hasPicture();
     std::string why;
     bool done = c.nodeHooks.display ? c.nodeHooks.display(*this, name) : loadPicture(name, &why);
     if (!done && !name.empty()) {
+        if (!hadPicture && !hasPicture()) {
+            loadPictureOrStandIn(name);
+            return *this;
+        }
         if (why.empty()) why = "image not found: " + name;
         c.log.warn("display: " + why);
     }

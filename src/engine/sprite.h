@@ -35,7 +35,8 @@ public:
     // Showing a stand-in for a picture that could not be loaded.
     bool isStandIn() const { return standIn_; }
     // The display node method: the context's hook when one is installed, else loadPicture. A
-    // picture that cannot be loaded leaves the sprite as it was and is logged as a warning.
+    // picture that cannot be loaded leaves the sprite as it was and is logged as a warning; a
+    // sprite that had no picture yet shows the stand-in (reported as loadPictureOrStandIn does).
     Sprite& display(const std::string& name);
 
     void setFlippedX(bool f) { flipX_ = f; }

@@ -126,12 +126,13 @@ bool anyNames(const std::vector<std::string>& lines, const std::string& file) {
 struct HubCase {
     const char* kind;
     const char* file;
+    bool mayBeMissing = false;  // a missing picture leaves an empty touch box, by design, unsaid
 };
 
 struct HubBroken : ::testing::TestWithParam<std::tuple<HubCase, Damage>> {};
 
-// The hub with a broken picture, atlas or skeleton: every building and signboard is there, and a
-// building still leads to its game and its back button home.
+// The hub with a broken picture, atlas or skeleton (or the back button's picture): every building
+// is there, the broken one leads to its game, and the game's back button, in sight, leads home.
 TEST_P(HubBroken, TheErrorNamesTheFileAndTheHubIsBuiltAndLeadsOn) {
     const auto& [c, damage] = GetParam();
     std::size_t intactBuildings = 0;
@@ -150,12 +151,9 @@ TEST_P(HubBroken, TheErrorNamesTheFileAndTheHubIsBuiltAndLeadsOn) {
     h.engine().files().addSearchPath(tree.root());
     h.start();
     h.advance(1.05);
-    ASSERT_FALSE(h.errors().empty()) << "nothing said about " << c.file;
-    EXPECT_TRUE(anyNames(h.errors(), c.file)) << joined(h.errors());
     auto hub = h.findType<number::select::Main>();
     ASSERT_TRUE(hub);
     EXPECT_EQ(hub->buildings().size(), intactBuildings);
-    const auto reported = h.errors().size();
     if (damage == Damage::Garbage) {
         // The picture to look at: the hub with the stand-in in its place.
         auto dir = fs::path(TAPLING_ARCHIVE_DIR).parent_path() / "screenshots";
@@ -168,20 +166,32 @@ TEST_P(HubBroken, TheErrorNamesTheFileAndTheHubIsBuiltAndLeadsOn) {
     h.tap(at.x, at.y);
     ASSERT_TRUE(waitScene(h, "shopping", 3)) << "the shopping building leads nowhere; in " << sceneName(h);
     h.advance(1);
+    const bool silent = c.mayBeMissing && damage == Damage::Missing;
+    if (silent) {
+        EXPECT_TRUE(h.errors().empty()) << joined(h.errors());
+    } else {
+        ASSERT_FALSE(h.errors().empty()) << "nothing said about " << c.file;
+        EXPECT_TRUE(anyNames(h.errors(), c.file)) << joined(h.errors());
+    }
+    const std::vector<std::string> said = h.errors();
     auto& buttons = static_cast<number::NumberScene&>(*h.scene()).getButtonLayer();
     ASSERT_TRUE(buttons.backButton());
+    if (!silent) {
+        EXPECT_TRUE(buttons.backButton()->hasPicture()) << "the way out is out of sight";
+    }
     at = centreOf(*buttons.backButton());
     h.tap(at.x, at.y);
     EXPECT_TRUE(waitScene(h, "select", 3)) << "the back button leads nowhere; in " << sceneName(h);
     h.advance(1.05);
     // Entered again, the hub says the same again, and nothing else.
-    std::vector<std::string> first(h.errors().begin(), h.errors().begin() + long(reported));
-    for (size_t i = reported; i < h.errors().size(); ++i)
-        EXPECT_NE(std::find(first.begin(), first.end(), h.errors()[i]), first.end()) << h.errors()[i];
+    for (size_t i = said.size(); i < h.errors().size(); ++i)
+        EXPECT_NE(std::find(said.begin(), said.end(), h.errors()[i]), said.end()) << h.errors()[i];
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, HubBroken,
                          ::testing::Combine(::testing::Values(HubCase{"Picture", "select/bg.png"},
+                                                              HubCase{"Building", "select/building/shopping2.png"},
+                                                              HubCase{"BackButton", "common/button/back.png", true},
                                                               HubCase{"AtlasPicture", "armature/select/hen.png"},
                                                               HubCase{"Atlas", "armature/select/hen.plist"},
                                                               HubCase{"Skeleton", "armature/select/hen.xml"}),

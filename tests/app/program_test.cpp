@@ -1,6 +1,7 @@
 // The program as a user starts it: bad inputs are refused with a clear message and status 2, a
 // settings file acts exactly as the command line, and a headless run that met an error exits 1.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <fstream>
@@ -91,6 +92,32 @@ TEST_F(Program, NoDisplayAndNoHeadlessSaysSoAndExitsTwo) {
     auto r = run({"--frames", "1", "--mute"}, {"-DISPLAY", "-WAYLAND_DISPLAY", "-SDL_VIDEODRIVER"});
     EXPECT_EQ(r.status, 2) << r.output;
     EXPECT_NE(r.output.find("no display"), std::string::npos) << r.output;
+}
+
+// A store file of garbage is moved aside at start-up and a fresh one made: the flag the fish game
+// writes on entry is in it, and the next run keeps it (nothing is moved aside again).
+TEST_F(Program, ADamagedStoreIsMovedAsideAndLaterFlagsAreKept) {
+    fs::create_directories(dir_ / "tapling");
+    const std::string garbage(3000, '\x5a');
+    write("tapling/store.sqlite", garbage);
+    auto first = run({"--headless", "--frames", "3", "--scene", "fish"});
+    EXPECT_EQ(first.status, 0) << first.output;
+    EXPECT_NE(first.output.find("was moved aside to"), std::string::npos) << first.output;
+    auto run2 = run({"--headless", "--frames", "3"});
+    EXPECT_EQ(run2.status, 0) << run2.output;
+    EXPECT_EQ(run2.output.find("moved aside"), std::string::npos) << run2.output;
+    int aside = 0;
+    for (auto& e : fs::directory_iterator(dir_ / "tapling"))
+        aside += e.path().filename().string().rfind("store.sqlite.broken-", 0) == 0;
+    EXPECT_EQ(aside, 1);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(path("tapling/store.sqlite").c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT kind, value FROM kv WHERE key = 'IS_FIRT_ENTER_FISH'", -1, &st, nullptr),
+              SQLITE_OK);
+    EXPECT_EQ(sqlite3_step(st), SQLITE_ROW) << "the fish game's flag was not kept";
+    sqlite3_finalize(st);
+    sqlite3_close(db);
 }
 
 // The host tags the running pack: a script error in a counting-pack scene reaches the native error

@@ -122,6 +122,12 @@ TEST_P(RobotChild, PlaysTheSceneAndFindsTheWayBack) {
     EXPECT_TRUE(h.errors().empty()) << h.errors().front();
     std::string played;
     for (auto& s : robot.scenesSeen()) played += (played.empty() ? "" : ", ") + s;
+    {
+        // What the child left on the screen, to look at.
+        auto dir = std::filesystem::path(TAPLING_ARCHIVE_DIR).parent_path() / "screenshots" / "robot";
+        std::filesystem::create_directories(dir);
+        EXPECT_TRUE(h.screenshot((dir / (c.pack + "_" + c.label + ".png")).string()));
+    }
     // Its hands off for a moment: what its last touches started comes to rest.
     ASSERT_TRUE(robot.frames(60 * 3)) << robot.why();
 
@@ -132,6 +138,10 @@ TEST_P(RobotChild, PlaysTheSceneAndFindsTheWayBack) {
         if (auto out = wayOut(h)) {
             auto box = out->worldBoundingBox();
             robot.tap({box.midX(), box.midY()});
+        } else {
+            // No button: a stand-in page leaves on a touch anywhere.
+            auto screen = h.engine().director().screen;
+            robot.tap({screen.width / 2, screen.height / 2});
         }
         for (int i = 0; i < 60 * 4 && sceneName(h) == at; ++i) ASSERT_TRUE(robot.frames(1)) << robot.why();
         road.push_back(sceneName(h));

@@ -28,9 +28,13 @@ ProgramRun runProgram(const std::vector<std::string>& args, const std::vector<st
     std::string cmd;
     if (!workDir.empty()) cmd += "cd " + word(workDir) + " && ";
     cmd += "env";
-    for (const auto& e : env) cmd += e[0] == '-' ? " -u " + word(e.substr(1)) : " " + word(e);
-    cmd += " " + word(TAPLING_EXE);
-    for (const auto& a : args) cmd += " " + word(a);
+    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on `" " + word(...)` here.
+    for (const auto& e : env) {
+        bool unset = e[0] == '-';
+        cmd.append(unset ? " -u " : " ").append(word(unset ? e.substr(1) : e));
+    }
+    cmd.append(" ").append(word(TAPLING_EXE));
+    for (const auto& a : args) cmd.append(" ").append(word(a));
     cmd += " </dev/null >" + word(log.string()) + " 2>&1";
     ProgramRun run;
     int raw = std::system(cmd.c_str());

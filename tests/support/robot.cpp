@@ -5,7 +5,9 @@
 
 #include "engine/context.h"
 #include "engine/director.h"
+#include "engine/drawlist.h"
 #include "engine/scene.h"
+#include "engine/soft_renderer.h"
 
 namespace testing_support {
 
@@ -100,10 +102,19 @@ void Robot::burst(engine::Vec2 around) {
     }
 }
 
+void Robot::draw() {
+    engine::DrawList list;
+    h_.engine().director().render(list);
+    auto screen = h_.engine().director().screen;
+    engine::renderImage(list, int(screen.width), int(screen.height), screen);
+    drawnAt_ = h_.engine().time();
+}
+
 bool Robot::play(double seconds, const Moves& moves) {
     why_.clear();
     const double end = h_.engine().time() + seconds;
     while (h_.engine().time() < end && why_.empty()) {
+        if (h_.engine().time() - drawnAt_ >= 5) draw();
         if (moves && chance(0.6) && moves(*this)) continue;
         const int gesture = pick(100);
         if (gesture < 40) tap(anywhere(true));

@@ -37,6 +37,10 @@ public:
     bool chance(double p) { return std::uniform_real_distribution<double>(0, 1)(rng_) < p; }
     int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
 
+    // Draws the running scene with the software renderer, as the window would (the picture is
+    // dropped). play does it every few seconds, so the drawing of what the touches made is run too.
+    void draw();
+
     // Steps n frames; false when the clock stopped or no scene runs.
     bool frames(int n);
 
@@ -58,6 +62,7 @@ private:
     Harness& h_;
     std::mt19937 rng_;
     long touches_ = 0;
+    double drawnAt_ = -1e9;
     std::vector<std::string> seen_;
     std::function<bool(engine::Vec2)> avoid_;
     std::function<void()> watch_;

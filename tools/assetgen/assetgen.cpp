@@ -159,7 +159,7 @@ bool parseManifest(const std::string& text, const std::string& source, Manifest&
             std::vector<std::string> extra;
             ok = w.size() < 2 ? r.fail("particle needs: path")
                               : r.path(w[1]) && options(r, w, 2, opt,
-                                                        {"colour", "max", "life", "duration", "speed", "size", "kind"},
+                                                        {"colour", "max", "life", "duration", "speed", "size", "angle", "kind"},
                                                         &extra);
             if (ok && extra.size() > 1) ok = r.fail("particle takes one texture path");
             if (ok && extra.size() == 1 && extra[0] != "-") {
@@ -176,6 +176,7 @@ bool parseManifest(const std::string& text, const std::string& source, Manifest&
                 if (ok && opt.count("duration")) ok = r.number(opt["duration"], e.duration);
                 if (ok && opt.count("speed")) ok = r.number(opt["speed"], e.speed);
                 if (ok && opt.count("size")) ok = r.number(opt["size"], e.size);
+                if (ok && opt.count("angle")) ok = r.number(opt["angle"], e.angle);
                 if (ok && opt.count("kind")) {
                     if (opt["kind"] != "gravity" && opt["kind"] != "radius") ok = r.fail("kind is gravity or radius");
                     e.radius = opt["kind"] == "radius";
@@ -455,7 +456,7 @@ std::string particlePlist(const ParticleEntry& p, const std::string& textureName
     real("maxParticles", p.maxParticles);
     real("duration", p.duration);
     real("emitterType", p.radius ? 1 : 0);
-    real("angle", 90);
+    real("angle", p.angle);
     real("angleVariance", p.radius ? 180 : 40);
     real("speed", p.speed);
     real("speedVariance", p.speed * 0.25);

@@ -35,6 +35,7 @@ struct ParticleEntry {
     double duration = -1;
     double speed = 80;
     double size = 24;
+    double angle = 90;  // emission direction in degrees, counter-clockwise from +x: 90 up, 270 down
     bool radius = false;
     std::string texture;  // res path of its texture; default: a dot written as <name>.png beside it
 };

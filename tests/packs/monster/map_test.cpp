@@ -1,6 +1,7 @@
 // The level map on a host node of the test's own: hops, lamps and stations, the background change,
 // the close delays with the native-ad flag, the callback's arguments; and the error paths of the
 // map, the window and the tables, each a script error at the call while the frame loop goes on.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/director.h"
@@ -35,7 +36,7 @@ public:
 
 class Map : public MonsterGame {
 protected:
-    Map() : bare(startBare()) {
+    explicit Map(host::Settings s = monster_test::settings()) : MonsterGame(std::move(s)), bare(startBare()) {
         host = std::make_shared<MapHost>();
         bare->addChild(host);
     }
@@ -85,6 +86,56 @@ TEST_F(Map, FirstLevelOfSortMe) {
     EXPECT_EQ(countPlayed("sound/monster/effect/reward/jump.mp3") - jumps, 4);
     EXPECT_EQ(host->bg.levels, (std::vector<int>{1, 2}));
     expectNoErrors();
+}
+
+// A 1280 x 540 screen: X_OFFSET 160 moves the road, the start and every road point, not y.
+class WideMap : public Map {
+protected:
+    WideMap() : Map(monster_test::settings(1280, 540)) {}
+};
+
+TEST_F(WideMap, BuildPlacesTheRoadAndItsPointsFromTheTables) {
+    ASSERT_EQ(h.app().globals.X_OFFSET, 160);
+    auto map = makeMap(1);
+    auto imageOf = [](engine::Node* n) {
+        auto* s = dynamic_cast<engine::Sprite*>(n);
+        return s && s->texture() ? s->texture()->key() : std::string();
+    };
+    auto road = map->childByName("mapRoad");
+    ASSERT_TRUE(road);
+    EXPECT_EQ(road->position(), (engine::Vec2{640, 265}));
+    EXPECT_EQ(road->anchor(), (engine::Vec2{0.5, 0.5}));
+    EXPECT_THAT(imageOf(road.get()), ::testing::EndsWith("reward/road1.png"));
+    EXPECT_THAT(imageOf(map->childByName("mapBg").get()), ::testing::EndsWith("reward/bg1.png"));
+    EXPECT_EQ(map->childByName("startpoint")->position(), (engine::Vec2{370, 455}));
+    auto monster = map->monster();
+    EXPECT_EQ(monster->position(), (engine::Vec2{370, 455}));
+    EXPECT_EQ(monster->anchor(), (engine::Vec2{0.5, 0}));
+    EXPECT_EQ(monster->localZ(), 10);
+    EXPECT_THAT(imageOf(monster.get()), ::testing::EndsWith("reward/badge1.png"));
+
+    struct Point {
+        size_t i;  // 1-based road point
+        engine::Vec2 at;
+        const char* image;
+        engine::Vec2 anchor;
+    };
+    const Point points[] = {
+        {1, {420, 415}, "reward/btn_black.png", {0.5, 0.5}},   {4, {620, 440}, "reward/station1.png", {0.5, 0.5}},
+        {13, {668, 195}, "reward/btn_black.png", {0.5, 0.5}},  {23, {606, 70}, "reward/station1.png", {0.5, 0.5}},
+        {26, {860, 115}, "reward/btn_black.png", {0.5, 0.5}},  {27, {950, 110}, "reward/endPoint1.png", {0.38, 0.2}},
+    };
+    ASSERT_EQ(map->locusPoints().size(), 27u);
+    for (const auto& p : points) {
+        auto& node = map->locusPoints()[p.i - 1];
+        EXPECT_EQ(node->position(), p.at) << p.i;
+        EXPECT_THAT(imageOf(node.get()), ::testing::EndsWith(p.image)) << p.i;
+        EXPECT_EQ(node->anchor(), p.anchor) << p.i;
+        EXPECT_LT(node->localZ(), monster->localZ()) << p.i;
+    }
+    int stations = 0;
+    for (auto& n : map->locusPoints()) stations += imageOf(n.get()).ends_with("reward/station1.png");
+    EXPECT_EQ(stations, 6);  // the seventh is the end marker
 }
 
 TEST_F(Map, CloseDelaysWithTheNativeAdFlag) {

@@ -1,5 +1,6 @@
-// The generated placeholder tree on a harness's search path, or a copy of it with some files taken
-// out (for the tests of a missing picture or skeleton); the copy goes when the tree does.
+// The generated placeholder tree on a harness's search path, or a linked copy of it (its folders
+// made anew, its files links to the originals) with some files or folders taken out, for the tests
+// of a missing picture or skeleton; the copy goes when the tree does.
 #pragma once
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -16,7 +17,7 @@ namespace number_test {
 
 class AssetTree {
 public:
-    // tag names the copy's folder; without: paths under the tree to leave out of the copy.
+    // tag names the copy's folder; without: paths under the tree (files or folders) to leave out.
     AssetTree(testing_support::Harness& h, const std::string& tag, const std::vector<std::string>& without = {}) {
 #ifdef TAPLING_ARCHIVE_DIR
         namespace stdfs = std::filesystem;
@@ -27,8 +28,13 @@ public:
             std::replace(name.begin(), name.end(), '/', '_');
             copy_ = stdfs::temp_directory_path() / ("tapling_" + tag + "_" + name + "_" + std::to_string(::getpid()));
             stdfs::remove_all(copy_);
-            stdfs::copy(root, copy_, stdfs::copy_options::recursive);
-            for (auto& f : without) EXPECT_TRUE(stdfs::remove(copy_ / f)) << f;
+            stdfs::create_directories(copy_);
+            for (auto& e : stdfs::recursive_directory_iterator(root)) {
+                auto to = copy_ / stdfs::relative(e.path(), root);
+                if (e.is_directory()) stdfs::create_directories(to);
+                else stdfs::create_symlink(e.path(), to);
+            }
+            for (auto& f : without) EXPECT_GT(stdfs::remove_all(copy_ / f), 0u) << f;
             root = copy_.string();
         }
         h.engine().files().addSearchPath(root + "/");
@@ -46,13 +52,5 @@ public:
 private:
     std::filesystem::path copy_;
 };
-
-// A file in the tests' screenshot folder (beside the test program), made when needed.
-inline std::string screenshotPath(const std::string& name) {
-    namespace stdfs = std::filesystem;
-    auto dir = stdfs::read_symlink("/proc/self/exe").parent_path() / "screenshots";
-    stdfs::create_directories(dir);
-    return (dir / name).string();
-}
 
 }  // namespace number_test

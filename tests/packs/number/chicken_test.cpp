@@ -128,7 +128,8 @@ TEST_P(ChickenRoad, FromTheHubThroughFeedingAndEggsToTheGoods) {
     EXPECT_TRUE(h.errors().empty()) << h.errors().front();
 }
 
-INSTANTIATE_TEST_SUITE_P(N, ChickenRoad, ::testing::Values(1, 5));
+INSTANTIATE_TEST_SUITE_P(N, ChickenRoad, ::testing::Values(1, 5),
+                         [](const auto& info) { return "Worms" + std::to_string(info.param); });
 
 }  // namespace
 }  // namespace feeding_test

@@ -3,9 +3,6 @@
 // command.
 #include <gtest/gtest.h>
 
-#include <random>
-
-#include "engine/image_io.h"
 #include "packs/number/app/common/const/LTools.h"
 #include "packs/number/app/common/scene/ButtonLayer.h"
 #include "packs/number/app/goods/const/GoodsDataMange.h"
@@ -123,6 +120,7 @@ struct Leave {
     const char* name;
     bool duringEgg;  // else during the growth
 };
+void PrintTo(const Leave& l, std::ostream* os) { *os << l.name; }
 
 class ChickenLeave : public ChickenGame, public ::testing::WithParamInterface<Leave> {};
 
@@ -168,23 +166,16 @@ struct Headless {
     engine::Vec2 animal;  // a point on the young animal's body, design units (y up)
     engine::Vec2 board;   // a point on the board
 };
+void PrintTo(const Headless& c, std::ostream* os) { *os << c.scene; }
 
 class FeedingProgram : public ::testing::TestWithParam<Headless> {};
 
 TEST_P(FeedingProgram, HeadlessDrawsTheGame) {
     auto c = GetParam();
-    std::random_device rd;
-    auto dir = stdfs::temp_directory_path() / ("tapling-feeding-" + std::to_string(rd()));
-    stdfs::create_directories(dir);
-    auto shot = (dir / "shot.png").string();
-    auto r = testing_support::runProgram(
-        {"--pack", "number", "--headless", "--seconds", "3", "--scene", c.scene, "--screenshot", shot},
-        {"XDG_DATA_HOME=" + dir.string()}, dir.string());
-    EXPECT_EQ(r.status, 0) << r.output;
-    std::ifstream in(shot, std::ios::binary);
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
-    auto img = engine::decodePng(bytes);
-    ASSERT_TRUE(img) << r.output;
+    auto r = testing_support::runHeadlessShot({"--pack", "number", "--headless", "--seconds", "3", "--scene", c.scene});
+    EXPECT_EQ(r.run.status, 0) << r.run.output;
+    ASSERT_TRUE(r.image) << r.run.output;
+    const auto& img = r.image;
     auto at = [&](engine::Vec2 p) { return img->at(int(p.x), img->height - 1 - int(p.y)); };
     auto grass = at({480, 270});
     for (auto p : {c.animal, c.board}) {
@@ -192,8 +183,6 @@ TEST_P(FeedingProgram, HeadlessDrawsTheGame) {
         EXPECT_GT(std::abs(px.r - grass.r) + std::abs(px.g - grass.g) + std::abs(px.b - grass.b), 40)
             << c.scene << " at " << p.x << "," << p.y;
     }
-    std::error_code ec;
-    stdfs::remove_all(dir, ec);
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, FeedingProgram,

@@ -3,7 +3,6 @@
 // through the game's bag, and helpers to read what was played, sent and drawn.
 #pragma once
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -29,23 +28,15 @@
 #include "packs/number/app/cow/layer/MainLayer.h"
 #include "packs/number/app/cow/node/BigCowArmature.h"
 #include "packs/number/app/select/layer/MainLayer.h"
-#include "packs/number/com/LStatix.h"
-#include "packs/number/register.h"
 #include "asset_tree.h"
+#include "game_support.h"
+#include "test_folder.h"
 #include "support/harness.h"
 
 namespace feeding_test {
 
 namespace stdfs = std::filesystem;
-
-inline host::PackRegistry numberPack() {
-    host::PackRegistry r;
-    r.add("number", [](host::PackDef& def) {
-        def.name = "number";
-        number::registerPack(def);
-    });
-    return r;
-}
+using number_test::centreOf;
 
 inline host::Settings feedingSettings() {
     auto s = testing_support::Harness::testSettings();
@@ -54,13 +45,7 @@ inline host::Settings feedingSettings() {
     return s;
 }
 
-inline stdfs::path screenshotDir() {
-#ifdef TAPLING_ARCHIVE_DIR
-    return stdfs::path(TAPLING_ARCHIVE_DIR).parent_path() / "screenshots";
-#else
-    return stdfs::current_path() / "screenshots";
-#endif
-}
+using number_test::screenshotPath;
 
 // A bag that gives n at its next draw.
 template <class Bag>
@@ -74,18 +59,8 @@ void fixNumber(Bag& bag, int n) {
 
 class FeedingGame : public ::testing::Test {
 protected:
-    // fixtureDir: a folder of the test's own files, looked up before the generated tree.
-    FeedingGame() : h(numberPack(), feedingSettings()) {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = stdfs::temp_directory_path() /
-               ("tapling_feeding_" + std::string(info->name()) + "_" + std::to_string(::getpid()));
-        stdfs::remove_all(dir_);
-        stdfs::create_directories(dir_);
-    }
-    ~FeedingGame() override {
-        std::error_code ec;
-        stdfs::remove_all(dir_, ec);
-    }
+    // dir(): a folder of the test's own files, looked up before the generated tree.
+    FeedingGame() : h(number_test::wholePack(), feedingSettings()), dir_("feeding") {}
 
     // Search paths: a copy of the generated tree without the files named.
     void useFilesWithout(const std::vector<std::string>& missing) {
@@ -94,7 +69,7 @@ protected:
     }
     // Search paths: this test's folder first, then the generated tree.
     void useFiles() {
-        h.engine().files().addSearchPath(dir_.string() + "/");
+        h.engine().files().addSearchPath(dir_.path().string() + "/");
 #ifdef TAPLING_ARCHIVE_DIR
         h.engine().files().addSearchPath(TAPLING_ARCHIVE_DIR "/");
 #endif
@@ -112,14 +87,13 @@ protected:
         std::ifstream in(generated(rel), std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
-        stdfs::create_directories((dir_ / rel).parent_path());
-        std::ofstream(dir_ / rel, std::ios::binary) << edit(text.str());
+        dir_.write(rel, edit(text.str()));
     }
     // Copies a generated skeleton (its .png, .plist and .xml) into this test's folder.
     void copySkeleton(const std::string& file) const {
         for (const char* ext : {".png", ".plist"}) {
-            stdfs::create_directories((dir_ / file).parent_path());
-            stdfs::copy_file(generated(file + ext), dir_ / (file + ext), stdfs::copy_options::overwrite_existing);
+            stdfs::create_directories((dir_.path() / file).parent_path());
+            stdfs::copy_file(generated(file + ext), dir_.path() / (file + ext), stdfs::copy_options::overwrite_existing);
         }
     }
 
@@ -136,21 +110,12 @@ protected:
     }
 
     std::string sceneName() const { return h.scene() ? h.scene()->sceneName : ""; }
-    static engine::Vec2 centreOf(const engine::Node& n) {
-        auto box = n.worldBoundingBox();
-        return {box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2};
-    }
     void tapNode(const engine::Node& n) {
         auto c = centreOf(n);
         h.tap(c.x, c.y);
     }
     // How often a sound id was played as an effect.
-    int played(const std::string& id) const {
-        int n = 0;
-        for (auto& p : const_cast<testing_support::Harness&>(h).audio().effectsPlayed())
-            n += p.find("/" + id + ".mp3") != std::string::npos ? 1 : 0;
-        return n;
-    }
+    int played(const std::string& id) const { return number_test::timesPlayed(h, id); }
     // The sound ids played from the given list, in order.
     std::vector<std::string> playedOf(const std::vector<std::string>& ids) const {
         std::vector<std::string> out;
@@ -169,14 +134,7 @@ protected:
         }
         return out;
     }
-    int statix(const std::string& event) const {
-        std::string id;
-        for (auto& e : number::statixEvents())
-            if (event == e.name) id = e.id;
-        int n = 0;
-        for (auto& c : qx::fw().analytics.calls()) n += c.name == id ? 1 : 0;
-        return n;
-    }
+    int statix(const std::string& event) const { return number_test::statixSent(event); }
     static bool near(engine::Vec2 a, engine::Vec2 b) { return (a - b).length() < 0.01; }
     // The board digit shows k.
     static bool shows(const number::NumberSprite& digit, int k) {
@@ -195,12 +153,11 @@ protected:
         return frames / 60.0;
     }
     void screenshot(const std::string& name) {
-        auto dir = screenshotDir();
-        stdfs::create_directories(dir);
-        ASSERT_TRUE(h.screenshot((dir / name).string()));
-        std::cout << "screenshot: " << (dir / name).string() << "\n";
+        auto path = screenshotPath(name);
+        ASSERT_TRUE(h.screenshot(path));
+        std::cout << "screenshot: " << path << "\n";
     }
-    const stdfs::path& dir() const { return dir_; }
+    const stdfs::path& dir() const { return dir_.path(); }
 
     // From the hub into the game of that building, its number fixed to n.
     template <class Layer, class Bag>
@@ -216,7 +173,7 @@ protected:
     testing_support::Harness h;
 
 private:
-    stdfs::path dir_;
+    number_test::TestFolder dir_;
     std::optional<number_test::AssetTree> tree_;
 };
 

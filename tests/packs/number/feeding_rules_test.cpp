@@ -20,6 +20,7 @@ struct Release {
     double distance;  // from the press, leftwards (away from the chick)
     bool tap;
 };
+void PrintTo(const Release& r, std::ostream* os) { *os << "released " << r.distance << " from the press"; }
 
 class ChickenRelease : public ChickenGame, public ::testing::WithParamInterface<Release> {};
 
@@ -220,7 +221,7 @@ struct Shot {
 TEST_F(ChickenGame, ASecondGameAfterTheHandOverDrawsItsChickAndHen) {
     auto drawn = [&](const std::string& name) {
         screenshot(name);
-        std::ifstream in(screenshotDir() / name, std::ios::binary);
+        std::ifstream in(screenshotPath(name), std::ios::binary);
         std::vector<uint8_t> data((std::istreambuf_iterator<char>(in)), {});
         auto img = engine::decodePng(data);
         EXPECT_TRUE(img);

@@ -73,6 +73,7 @@ struct Cycle {
     int index, count;
     bool warns;
 };
+void PrintTo(const Cycle& c, std::ostream* os) { *os << "cycle index " << c.index; }
 class FishCycle : public FishData, public ::testing::WithParamInterface<Cycle> {};
 
 TEST_P(FishCycle, CountByCycleIndexOutsideOneToFiveClamped) {
@@ -89,7 +90,8 @@ TEST_P(FishCycle, CountByCycleIndexOutsideOneToFiveClamped) {
 
 INSTANTIATE_TEST_SUITE_P(Indexes, FishCycle,
                          ::testing::Values(Cycle{0, 6, true}, Cycle{1, 6, false}, Cycle{5, 10, false},
-                                           Cycle{6, 10, true}));
+                                           Cycle{6, 10, true}),
+                         [](const auto& info) { return "Index" + std::to_string(info.param.index); });
 
 TEST_F(FishData, CatchFrameLayouts) {
     std::vector<Vec2> seven = {{812, 362}, {905, 362}, {812, 268}, {905, 268}, {812, 174}, {905, 174}, {857, 80}};
@@ -113,9 +115,11 @@ TEST(FishKinds, TableOrderAndIds) {
 }
 
 struct Piece {
+    const char* name;
     Vec2 a, b;
     double rotation, scaleY;
 };
+void PrintTo(const Piece& p, std::ostream* os) { *os << p.name; }
 class LinePieces : public FishData, public ::testing::WithParamInterface<Piece> {};
 
 TEST_P(LinePieces, HangsFromATowardsB) {
@@ -136,9 +140,13 @@ TEST_P(LinePieces, HangsFromATowardsB) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Angles, LinePieces,
-                         ::testing::Values(Piece{{100, 300}, {100, 200}, 0, 50}, Piece{{100, 300}, {180, 300}, -90, 40},
-                                           Piece{{100, 300}, {40, 300}, 90, 30}, Piece{{100, 300}, {100, 300}, 90, 0},
-                                           Piece{{0, 0}, {-30, -40}, 90 - std::atan2(40, 30) * 180 / 3.14159265358979323846, 25}));
+                         ::testing::Values(Piece{"StraightDown", {100, 300}, {100, 200}, 0, 50},
+                                           Piece{"Right", {100, 300}, {180, 300}, -90, 40},
+                                           Piece{"Left", {100, 300}, {40, 300}, 90, 30},
+                                           Piece{"SamePoint", {100, 300}, {100, 300}, 90, 0},
+                                           Piece{"DownLeftSlant", {0, 0}, {-30, -40},
+                                                 90 - std::atan2(40, 30) * 180 / 3.14159265358979323846, 25}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FishData, WaveWindowSlidesAndWrapsAfterAWidth) {
     auto wave = std::make_shared<number::fish::WaveNode>();

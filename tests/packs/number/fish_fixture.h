@@ -23,10 +23,9 @@
 #include "packs/number/app/fish/node/FishOther.h"
 #include "packs/number/app/fish/node/PulseSprite.h"
 #include "packs/number/app/fish/node/ZuzuArmature.h"
-#include "packs/number/com/LStatix.h"
-#include "packs/number/register.h"
 #include "support/harness.h"
 #include "asset_tree.h"
+#include "game_support.h"
 
 namespace fish_test {
 
@@ -34,15 +33,7 @@ namespace stdfs = std::filesystem;
 using number::fish::FishBase;
 using number::fish::FishObj;
 using number::fish::FishOther;
-
-inline host::PackRegistry fishPack() {
-    host::PackRegistry r;
-    r.add("number", [](host::PackDef& def) {
-        def.name = "number";
-        number::registerPack(def);
-    });
-    return r;
-}
+using number_test::centreOf;
 
 inline host::Settings fishSettings(const std::string& lang = "en", uint32_t seed = 20261231) {
     auto s = testing_support::Harness::testSettings();
@@ -56,18 +47,14 @@ class FishGame : public ::testing::Test {
 protected:
     // without: files of the placeholder tree the test takes out (the tree is copied for that).
     explicit FishGame(host::Settings settings = fishSettings(), std::vector<std::string> without = {})
-        : h(fishPack(), std::move(settings)),
+        : h(number_test::wholePack(), std::move(settings)),
           tree_(h, "fish", std::move(without)) {
         EXPECT_TRUE(h.engine().files().exists("armature/fish/zuzu/xiongmaodiaoyu.xml")) << "is the asset tree generated?";
     }
 
     // Straight into the sea (round count n: 1 gives 6 fish).
     void enterFish(int round = 1, const engine::Value& args = {}) {
-        h.app().globals.CYCLE_SCENE_COUNT = round;
-        h.app().game.startScene = "fish";
-        h.app().game.startSceneArgs = args;
-        h.start();
-        h.frames(1);
+        number_test::startOn(h, "fish", round, args);
         ASSERT_NE(layer(), nullptr) << (h.errors().empty() ? "" : h.errors().front());
     }
 
@@ -122,37 +109,10 @@ protected:
         return f;
     }
 
-    // Advances frame by frame until pred holds (checked after each frame); the seconds it took,
-    // or -1 when it did not happen within limit.
-    double waitFor(const std::function<bool()>& pred, double limit = 30) {
-        double start = now();
-        while (now() - start < limit) {
-            h.frames(1);
-            if (pred()) return now() - start;
-        }
-        return -1;
-    }
-
-    int played(const std::string& id) {
-        int n = 0;
-        for (auto& p : h.audio().effectsPlayed()) n += p.find("/" + id + ".mp3") != std::string::npos ? 1 : 0;
-        return n;
-    }
-    int sentEvent(const std::string& id) const {
-        int n = 0;
-        for (auto& c : qx::fw().analytics.calls()) n += c.name == id ? 1 : 0;
-        return n;
-    }
-    int sentStatix(const std::string& event) const {
-        std::string id;
-        for (auto& e : number::statixEvents())
-            if (event == e.name) id = e.id;
-        return sentEvent(id);
-    }
-    static engine::Vec2 centreOf(const engine::Node& n) {
-        auto box = n.worldBoundingBox();
-        return {box.midX(), box.midY()};
-    }
+    double waitFor(const std::function<bool()>& pred, double limit = 30) { return number_test::waitFor(h, pred, limit); }
+    int played(const std::string& id) const { return number_test::timesPlayed(h, id); }
+    int sentEvent(const std::string& id) const { return number_test::timesSent(id); }
+    int sentStatix(const std::string& event) const { return number_test::statixSent(event); }
     // Cheers heard so far: one at each landing of a wanted fish.
     int cheers() { return played(number::fish::ZuzuArmature::kHappyASound) + played(number::fish::ZuzuArmature::kHappyBSound); }
     // Taps a wanted fish and waits for its landing; the seconds from the tap to the bite (the count

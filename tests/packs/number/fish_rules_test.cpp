@@ -215,6 +215,7 @@ struct Reach {
     int moves;          // ticks that moved the hook
     double stopOffset;  // how far from the target it stopped
 };
+void PrintTo(const Reach& r, std::ostream* os) { *os << "distance " << r.distance; }
 
 class HookTicks : public FishGame, public ::testing::WithParamInterface<Reach> {
 protected:

@@ -79,6 +79,7 @@ struct Missing {
     const char* file;
     const char* name;
 };
+void PrintTo(const Missing& m, std::ostream* os) { *os << m.file; }
 
 class FishBrokenBuild : public FishGame, public ::testing::WithParamInterface<Missing> {
 protected:
@@ -172,6 +173,7 @@ struct Facing {
     const char* kind;
     bool flipX;
 };
+void PrintTo(const Facing& f, std::ostream* os) { *os << f.kind << (f.flipX ? " facing right" : " facing left"); }
 class FishHookPoint : public FishGame, public ::testing::WithParamInterface<Facing> {};
 
 // The position of a fish (its kind's anchor) lies on its head, facing either way, also after the

@@ -2,10 +2,8 @@
 // (searched first), plus a small skeleton "critter" written by the test itself.
 #pragma once
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -14,6 +12,8 @@
 #include "engine/image_io.h"
 #include "engine/scene.h"
 #include "support/harness.h"
+#include "number_fixture.h"
+#include "test_folder.h"
 
 namespace number_test {
 
@@ -55,18 +55,7 @@ inline const char* kCritterXml = R"(<skeleton name="critter" frameRate="24">
   </animations>
 </skeleton>)";
 
-inline std::string critterPlist() {
-    std::string s = R"(<?xml version="1.0" encoding="UTF-8"?><plist version="1.0"><dict><key>frames</key><dict>)";
-    for (auto& f : kCritterFrames) {
-        std::string rect = "{{" + std::to_string(f.x) + ",0},{" + std::to_string(f.w) + "," + std::to_string(f.h) + "}}";
-        std::string size = "{" + std::to_string(f.w) + "," + std::to_string(f.h) + "}";
-        s += std::string("<key>") + f.name + "</key><dict><key>frame</key><string>" + rect +
-             "</string><key>offset</key><string>{0,0}</string><key>rotated</key><false/>"
-             "<key>sourceSize</key><string>" + size + "</string></dict>";
-    }
-    s += "</dict><key>metadata</key><dict><key>format</key><integer>2</integer></dict></dict></plist>";
-    return s;
-}
+inline std::string critterPlist() { return atlasPlist(kCritterFrames); }
 
 inline host::PackRegistry emptyNumberPack() {
     host::PackRegistry r;
@@ -76,30 +65,17 @@ inline host::PackRegistry emptyNumberPack() {
 
 class NumberFoundation : public ::testing::Test {
 protected:
-    NumberFoundation() : h(emptyNumberPack()) {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = stdfs::temp_directory_path() /
-               ("tapling_number_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" +
-                std::to_string(::getpid()));
-        stdfs::remove_all(dir_);
-        stdfs::create_directories(dir_);
-        h.engine().files().addSearchPath(dir_.string() + "/");
+    NumberFoundation() : h(emptyNumberPack()), dir_("number") {
+        h.engine().files().addSearchPath(dir_.path().string() + "/");
         scene = engine::Node::make<engine::Scene>();
         h.engine().director().runWithScene(scene);
         h.frames(1);
     }
-    ~NumberFoundation() override {
-        std::error_code ec;
-        stdfs::remove_all(dir_, ec);
-    }
 
-    void write(const std::string& rel, const std::string& text) const {
-        stdfs::create_directories((dir_ / rel).parent_path());
-        std::ofstream(dir_ / rel, std::ios::binary) << text;
-    }
+    void write(const std::string& rel, const std::string& text) const { dir_.write(rel, text); }
     void png(const std::string& rel, int w, int hgt, engine::Color4 c) const {
-        stdfs::create_directories((dir_ / rel).parent_path());
-        ASSERT_TRUE(engine::savePng(engine::Image(w, hgt, c), (dir_ / rel).string()));
+        stdfs::create_directories((dir_.path() / rel).parent_path());
+        ASSERT_TRUE(engine::savePng(engine::Image(w, hgt, c), (dir_.path() / rel).string()));
     }
     // "<base>.xml/.plist/.png" of the critter skeleton, as a relative armature file path.
     std::string writeCritter(const std::string& base = "armature/critter/critter", const char* xml = kCritterXml) {
@@ -113,15 +89,15 @@ protected:
             for (int y = 0; y < f.h; ++y)
                 for (int x = f.x; x < f.x + f.w; ++x) atlas.set(x, y, colours[i]);
         }
-        stdfs::create_directories((dir_ / (base + ".png")).parent_path());
-        EXPECT_TRUE(engine::savePng(atlas, (dir_ / (base + ".png")).string()));
+        stdfs::create_directories((dir_.path() / (base + ".png")).parent_path());
+        EXPECT_TRUE(engine::savePng(atlas, (dir_.path() / (base + ".png")).string()));
         return base;
     }
-    std::string tempPath(const std::string& rel) const { return (dir_ / rel).string(); }
+    std::string tempPath(const std::string& rel) const { return (dir_.path() / rel).string(); }
 
     testing_support::Harness h;
     std::shared_ptr<engine::Scene> scene;
-    stdfs::path dir_;
+    number_test::TestFolder dir_;
 };
 
 }  // namespace number_test

@@ -1,45 +1,24 @@
-// The goods game on the harness: the counting pack with the goods layer, a stand-in hub, and the
-// goods game's pictures, skeleton and voice written by the test into a temporary folder.
+// The goods game on the harness: the whole counting pack, and the goods game's pictures, skeleton
+// and voice written by the test into a temporary folder.
 #pragma once
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/files.h"
 #include "engine/image_io.h"
-#include "framework/classes.h"
-#include "host/pack.h"
 #include "packs/number/app/common/const/LStruct.h"
-#include "packs/number/app/common/scene/NumberScene.h"
 #include "packs/number/app/goods/layer/MainLayer.h"
-#include "packs/number/app/goods/register_goods.h"
-#include "packs/number/register.h"
 #include "support/harness.h"
+#include "game_support.h"
+#include "number_fixture.h"
+#include "test_folder.h"
 
 namespace goods_test {
 
 namespace stdfs = std::filesystem;
-
-class HubStandIn : public qx::LayerClass {
-public:
-    explicit HubStandIn(const engine::Value& p) : qx::LayerClass(p) { setName("hubStandIn"); }
-};
-
-inline host::PackRegistry goodsPack() {
-    host::PackRegistry r;
-    r.add("number", [](host::PackDef& def) {
-        number::registerPack(def);
-        number::registerGoods(def);
-        auto hub = number::NumberScene::layerModule("select");
-        if (!def.modules.count(hub))
-            def.modules[hub] = [](const engine::Value& p) { return std::make_shared<HubStandIn>(p); };
-    });
-    return r;
-}
 
 // The mascot: a figure with a head and a pushing arm; every movement the game plays.
 // At 15 frames a second: tingzhi 0.4 s, hi 0.6 s, fang 0.2 s, yiwen 0.6 s, one huxi cycle 0.4 s.
@@ -78,7 +57,7 @@ protected:
     // generated: look the pictures up in the build's placeholder tree when it has the goods game's
     // (the screenshot), else in the files written here.
     explicit GoodsGame(host::Settings settings = testing_support::Harness::testSettings(), bool generated = false)
-        : h(goodsPack(), settings) {
+        : h(number_test::wholePack(), settings), dir_("goods") {
         bool useTree = false;
 #ifdef TAPLING_ARCHIVE_DIR
         useTree = generated && stdfs::exists(stdfs::path(TAPLING_ARCHIVE_DIR) / "goods/bg/bg.png");
@@ -86,18 +65,9 @@ protected:
 #else
         (void)generated;
 #endif
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = stdfs::temp_directory_path() / ("tapling_goods_" + std::string(info->name()) + "_" +
-                                               std::to_string(::getpid()));
-        stdfs::remove_all(dir_);
-        stdfs::create_directories(dir_);
         if (useTree) return;
         writeAssets();
-        h.engine().files().addSearchPath(dir_.string() + "/");
-    }
-    ~GoodsGame() override {
-        std::error_code ec;
-        stdfs::remove_all(dir_, ec);
+        h.engine().files().addSearchPath(dir_.path().string() + "/");
     }
     void png(const std::string& rel, int w, int hgt, engine::Color4 fill, engine::Color4 border = {0, 0, 0, 0},
              int borderWidth = 0) const {
@@ -106,25 +76,12 @@ protected:
             for (int x = 0; x < w; ++x)
                 if (x < borderWidth || y < borderWidth || x >= w - borderWidth || y >= hgt - borderWidth)
                     img.set(x, y, border);
-        stdfs::create_directories((dir_ / rel).parent_path());
-        ASSERT_TRUE(engine::savePng(img, (dir_ / rel).string()));
+        stdfs::create_directories((dir_.path() / rel).parent_path());
+        ASSERT_TRUE(engine::savePng(img, (dir_.path() / rel).string()));
     }
-    void write(const std::string& rel, const std::string& text) const {
-        stdfs::create_directories((dir_ / rel).parent_path());
-        std::ofstream(dir_ / rel, std::ios::binary) << text;
-    }
+    void write(const std::string& rel, const std::string& text) const { dir_.write(rel, text); }
     // A silent mono WAV of the given length.
-    void wav(const std::string& rel, double seconds) const {
-        const uint32_t rate = 8000, n = uint32_t(seconds * rate);
-        std::string b;
-        auto u32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) b.push_back(char(v >> (8 * i))); };
-        auto u16 = [&](uint16_t v) { b.push_back(char(v)); b.push_back(char(v >> 8)); };
-        b += "RIFF"; u32(36 + n); b += "WAVE";
-        b += "fmt "; u32(16); u16(1); u16(1); u32(rate); u32(rate); u16(1); u16(8);
-        b += "data"; u32(n);
-        b.append(n, char(128));
-        write(rel, b);
-    }
+    void wav(const std::string& rel, double seconds) const { number_test::writeWav(dir_.path() / rel, seconds); }
 
     void writeAssets() const {
         png("goods/bg/bg.png", 840, 470, {170, 215, 240, 255});
@@ -151,21 +108,12 @@ protected:
             write(file, burst);
         // The skeleton: an atlas of the three pictures in a row.
         write("armature/goods/zuzu/bhjm.xml", kZuzuXml);
-        std::string plist =
-            R"(<?xml version="1.0" encoding="UTF-8"?><plist version="1.0"><dict><key>frames</key><dict>)";
         engine::Image atlas(256, 128, {0, 0, 0, 0});
-        for (const auto& f : kZuzuFrames) {
-            auto rect = "{{" + std::to_string(f.x) + ",0},{" + std::to_string(f.w) + "," + std::to_string(f.h) + "}}";
-            auto size = "{" + std::to_string(f.w) + "," + std::to_string(f.h) + "}";
-            plist += std::string("<key>") + f.name + "</key><dict><key>frame</key><string>" + rect +
-                     "</string><key>offset</key><string>{0,0}</string><key>rotated</key><false/>"
-                     "<key>sourceSize</key><string>" + size + "</string></dict>";
+        for (const auto& f : kZuzuFrames)
             for (int y = 0; y < f.h; ++y)
                 for (int x = f.x; x < f.x + f.w; ++x) atlas.set(x, y, f.colour);
-        }
-        plist += "</dict><key>metadata</key><dict><key>format</key><integer>2</integer></dict></dict></plist>";
-        write("armature/goods/zuzu/bhjm.plist", plist);
-        EXPECT_TRUE(engine::savePng(atlas, (dir_ / "armature/goods/zuzu/bhjm.png").string()));
+        write("armature/goods/zuzu/bhjm.plist", number_test::atlasPlist(kZuzuFrames));
+        EXPECT_TRUE(engine::savePng(atlas, (dir_.path() / "armature/goods/zuzu/bhjm.png").string()));
     }
 
     // Starts the app straight on the goods scene with the record.
@@ -182,7 +130,7 @@ protected:
     std::shared_ptr<number::goods::Main> layer;
 
 private:
-    stdfs::path dir_;
+    number_test::TestFolder dir_;
 };
 
 }  // namespace goods_test

@@ -58,20 +58,8 @@ struct GoodsPlay : GoodsGame {
         return tex && tex->key().size() >= tail.size() &&
                tex->key().compare(tex->key().size() - tail.size(), tail.size(), tail) == 0;
     }
-    int played(const std::string& id) const {
-        int n = 0;
-        for (auto& p : const_cast<testing_support::Harness&>(h).audio().effectsPlayed())
-            n += p.find("/" + id + ".mp3") != std::string::npos ? 1 : 0;
-        return n;
-    }
-    bool sentStatix(const std::string& event) const {
-        std::string id;
-        for (auto& e : number::statixEvents())
-            if (event == e.name) id = e.id;
-        for (auto& c : qx::fw().analytics.calls())
-            if (c.name == id) return true;
-        return false;
-    }
+    int played(const std::string& id) const { return number_test::timesPlayed(h, id); }
+    bool sentStatix(const std::string& event) const { return number_test::statixSent(event) > 0; }
     std::string movement() const { return layer->zuzu()->_armature->getAnimation().getCurrentMovementID(); }
 };
 
@@ -301,9 +289,7 @@ TEST_F(GoodsScreenshot, MidPlay) {
     h.frames(1);
     h.move(pile().x + 120, pile().y + 70);
     h.advance(0.25);
-    auto dir = stdfs::read_symlink("/proc/self/exe").parent_path() / "screenshots";
-    stdfs::create_directories(dir);
-    auto path = (dir / "goods_midplay.png").string();
+    auto path = number_test::screenshotPath("goods_midplay.png");
     ASSERT_TRUE(h.screenshot(path));
     EXPECT_TRUE(stdfs::exists(path));
     h.up(pile().x + 120, pile().y + 70);
@@ -396,11 +382,7 @@ protected:
         ADD_FAILURE() << "no " << name << " within " << max << " frames";
         return max + 1;
     }
-    int voices() {
-        int n = 0;
-        for (auto& p : h.audio().effectsPlayed()) n += p.find("/008011.mp3") != std::string::npos ? 1 : 0;
-        return n;
-    }
+    int voices() { return number_test::timesPlayed(h, "008011"); }
 };
 
 TEST_P(MascotOpening, GreetingThenGestureThenBreathing) {
@@ -524,7 +506,7 @@ TEST_F(GoodsPlay, IdleActionsAlternateAfterTheDrawnBreathCount) {
 }
 
 TEST(GoodsDataMange, RecordAndSlotLayouts) {
-    testing_support::Harness h(goodsPack());
+    testing_support::Harness h(number_test::wholePack());
     EXPECT_FALSE(GoodsDataMange::getGoodsData().has_value());
     GoodsDataMange::setGoodsData(number::goodsData("cow", "milk", 2));
     GoodsDataMange::setGoodsData(number::goodsData("fish", "puffer", 9));

@@ -1,5 +1,6 @@
 // Small fixtures for the counting pack's foundation tests: the pack with stand-in game layers,
-// and files written by the test itself (PNG pictures, WAV sounds) under a temporary root.
+// and files written by the test itself (PNG pictures, WAV sounds, atlas frame lists) under a
+// temporary root.
 #pragma once
 #include <filesystem>
 #include <fstream>
@@ -67,6 +68,22 @@ inline void writeWav(const std::filesystem::path& path, double seconds) {
     str("data"); u32(n);
     b.insert(b.end(), n, uint8_t(128));
     writeBytes(path, b);
+}
+
+// The frame list (plist) of an atlas whose pictures stand in one row at y = 0, from frames that
+// each have a name, x, w and h.
+template <class Frames>
+std::string atlasPlist(const Frames& frames) {
+    std::string s = R"(<?xml version="1.0" encoding="UTF-8"?><plist version="1.0"><dict><key>frames</key><dict>)";
+    for (const auto& f : frames) {
+        std::string rect = "{{" + std::to_string(f.x) + ",0},{" + std::to_string(f.w) + "," + std::to_string(f.h) + "}}";
+        std::string size = "{" + std::to_string(f.w) + "," + std::to_string(f.h) + "}";
+        s += std::string("<key>") + f.name + "</key><dict><key>frame</key><string>" + rect +
+             "</string><key>offset</key><string>{0,0}</string><key>rotated</key><false/>"
+             "<key>sourceSize</key><string>" + size + "</string></dict>";
+    }
+    s += "</dict><key>metadata</key><dict><key>format</key><integer>2</integer></dict></dict></plist>";
+    return s;
 }
 
 }  // namespace number_test

@@ -23,10 +23,9 @@
 #include "packs/number/app/plant/node/PlantBase.h"
 #include "packs/number/app/plant/node/SeedBag.h"
 #include "packs/number/app/plant/node/ToolBase.h"
-#include "packs/number/com/LStatix.h"
-#include "packs/number/register.h"
 #include "support/harness.h"
 #include "asset_tree.h"
+#include "game_support.h"
 
 namespace plant_test {
 
@@ -34,15 +33,7 @@ namespace stdfs = std::filesystem;
 using number::plant::PlantBase;
 using number::plant::SeedBag;
 using number::plant::ToolBase;
-
-inline host::PackRegistry plantPack() {
-    host::PackRegistry r;
-    r.add("number", [](host::PackDef& def) {
-        def.name = "number";
-        number::registerPack(def);
-    });
-    return r;
-}
+using number_test::centreOf;
 
 inline host::Settings plantSettings(const std::string& lang = "en") {
     auto s = testing_support::Harness::testSettings();
@@ -57,17 +48,13 @@ class PlantGame : public ::testing::Test {
 protected:
     // without: files of the placeholder tree the test takes out (the tree is copied for that).
     explicit PlantGame(host::Settings settings = plantSettings(), std::vector<std::string> without = {})
-        : h(plantPack(), std::move(settings)), tree_(h, "plant", without) {
+        : h(number_test::wholePack(), std::move(settings)), tree_(h, "plant", without) {
         EXPECT_TRUE(h.engine().files().exists("armature/plant/eggplant/qzsz.xml")) << "is the asset tree generated?";
     }
 
     // Straight into the garden (round n).
     void enterPlant(int round = 3, const engine::Value& args = {}) {
-        h.app().globals.CYCLE_SCENE_COUNT = round;
-        h.app().game.startScene = "plant";
-        h.app().game.startSceneArgs = args;
-        h.start();
-        h.frames(1);
+        number_test::startOn(h, "plant", round, args);
         ASSERT_NE(layer(), nullptr) << (h.errors().empty() ? "" : h.errors().front());
     }
 
@@ -75,22 +62,8 @@ protected:
     std::string sceneName() const { return h.scene() ? h.scene()->sceneName : ""; }
     double now() { return h.engine().time(); }
 
-    // Advances frame by frame until pred holds (checked after each frame); the seconds it took,
-    // or -1 when it did not happen within limit.
-    double waitFor(const std::function<bool()>& pred, double limit = 30) {
-        double start = now();
-        while (now() - start < limit) {
-            h.frames(1);
-            if (pred()) return now() - start;
-        }
-        return -1;
-    }
-
-    int played(const std::string& id) {
-        int n = 0;
-        for (auto& p : h.audio().effectsPlayed()) n += p.find("/" + id + ".mp3") != std::string::npos ? 1 : 0;
-        return n;
-    }
+    double waitFor(const std::function<bool()>& pred, double limit = 30) { return number_test::waitFor(h, pred, limit); }
+    int played(const std::string& id) const { return number_test::timesPlayed(h, id); }
     // The voice ids of the effects played so far, in order (numbers as "n<k>").
     std::vector<std::string> voices() {
         std::vector<std::string> out;
@@ -103,14 +76,7 @@ protected:
         }
         return out;
     }
-    int sent(const std::string& event) const {
-        std::string id;
-        for (auto& e : number::statixEvents())
-            if (event == e.name) id = e.id;
-        int n = 0;
-        for (auto& c : qx::fw().analytics.calls()) n += c.name == id ? 1 : 0;
-        return n;
-    }
+    int sent(const std::string& event) const { return number_test::statixSent(event); }
 
     // The digit the panel's board shows (0 while it shows none).
     int panelShows() const {
@@ -119,11 +85,6 @@ protected:
         const auto& key = digit->texture()->key();
         auto slash = key.rfind('/');
         return std::stoi(key.substr(slash + 1));
-    }
-
-    static engine::Vec2 centreOf(const engine::Node& n) {
-        auto box = n.worldBoundingBox();
-        return {box.midX(), box.midY()};
     }
     std::shared_ptr<SeedBag> bag(const std::string& kind) const {
         for (auto& b : layer()->seedBagVector())

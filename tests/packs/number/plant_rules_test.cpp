@@ -4,11 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <random>
 #include <set>
 
-#include "engine/image_io.h"
 #include "engine/log.h"
 #include "engine/particles.h"
 #include "support/program.h"
@@ -326,26 +323,16 @@ INSTANTIATE_TEST_SUITE_P(Files, PlantBrokenBuild,
 // ---- the program, headless ----
 
 TEST(PlantProgram, HeadlessDrawsTheGardenAndItsThreeBags) {
-    std::random_device rd;
-    auto dir = stdfs::temp_directory_path() / ("tapling-plant-" + std::to_string(rd()));
-    stdfs::create_directories(dir);
-    auto shot = (dir / "plant.png").string();
-    auto r = testing_support::runProgram({"--pack", "number", "--headless", "--seconds", "4", "--scene", "plant",
-                                          "--screenshot", shot},
-                                         {"XDG_DATA_HOME=" + dir.string()}, dir.string());
-    EXPECT_EQ(r.status, 0) << r.output;
-    std::ifstream in(shot, std::ios::binary);
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
-    auto img = engine::decodePng(bytes);
-    ASSERT_TRUE(img) << r.output;
+    auto r = testing_support::runHeadlessShot({"--pack", "number", "--headless", "--seconds", "4", "--scene", "plant"});
+    EXPECT_EQ(r.run.status, 0) << r.run.output;
+    ASSERT_TRUE(r.image) << r.run.output;
+    const auto& img = r.image;
     auto garden = img->at(100, 270);
     // The bags' middles, 79 above the bottom: each differs from the garden around them.
     for (int x : {250, 480, 710}) {
         auto c = img->at(x, img->height - 79);
         EXPECT_TRUE(c.r != garden.r || c.g != garden.g || c.b != garden.b) << x;
     }
-    std::error_code ec;
-    stdfs::remove_all(dir, ec);
 }
 
 }  // namespace

@@ -33,21 +33,13 @@
 #include "packs/number/register.h"
 #include "packs/number/skeleton_origin.h"
 #include "support/harness.h"
+#include "game_support.h"
 
 namespace {
 
 namespace stdfs = std::filesystem;
 using number::select::Main;
-
-host::PackRegistry hubPack() {
-    host::PackRegistry r;
-    r.add("number", [](host::PackDef& def) {
-        def.name = "number";
-        number::registerPack(def);
-        number::registerSelect(def);
-    });
-    return r;
-}
+using number_test::centreOf;
 
 host::Settings hubSettings(int width = 960, int height = 540, uint32_t seed = 20261231) {
     auto s = testing_support::Harness::testSettings();
@@ -71,7 +63,7 @@ struct HubFiles {
 
 class Hub : public ::testing::Test {
 protected:
-    explicit Hub(host::Settings settings = hubSettings(), host::PackRegistry packs = hubPack())
+    explicit Hub(host::Settings settings = hubSettings(), host::PackRegistry packs = number_test::wholePack())
         : h(std::move(packs), std::move(settings)), files(h) {}
 
     void start() {
@@ -83,10 +75,6 @@ protected:
     std::shared_ptr<Main> hub() const { return h.findType<Main>(); }
     std::shared_ptr<number::select::BuildingNode> building(const std::string& key) const {
         return hub()->buildings().at(key);
-    }
-    engine::Vec2 centreOf(const engine::Node& n) const {
-        auto box = n.worldBoundingBox();
-        return {box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2};
     }
     void tapNode(const engine::Node& n) {
         auto c = centreOf(n);
@@ -156,7 +144,7 @@ class HubScreens : public ::testing::TestWithParam<ScreenCase> {};
 
 TEST_P(HubScreens, PlacesBuildingsSignsAndAnimals) {
     auto sc = GetParam();
-    testing_support::Harness h(hubPack(), hubSettings(sc.width, sc.height));
+    testing_support::Harness h(number_test::wholePack(), hubSettings(sc.width, sc.height));
     HubFiles files(h);
     h.start();
     ASSERT_TRUE(h.errors().empty()) << h.errors().front();
@@ -437,7 +425,7 @@ TEST_F(Hub, FlashesEveryFiveSecondsNeverTheSameTwice) {
 
 TEST(HubFlash, SameSeedSameBuildings) {
     auto run = [](uint32_t seed) {
-        testing_support::Harness h(hubPack(), hubSettings(960, 540, seed));
+        testing_support::Harness h(number_test::wholePack(), hubSettings(960, 540, seed));
         HubFiles files(h);
         h.start();
         auto layer = h.findType<Main>();
@@ -611,7 +599,7 @@ TEST(HubAds, EverySecondRenderShowsAnAd) {
     auto settings = hubSettings();
     settings.channel = "A023";
     settings.lang = "zh";
-    testing_support::Harness h(hubPack(), settings);
+    testing_support::Harness h(number_test::wholePack(), settings);
     HubFiles files(h);
     h.start();
     auto& ad = number::nativeAd(h.app());

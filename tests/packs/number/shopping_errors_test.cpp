@@ -2,9 +2,6 @@
 // missing files, leaving by the back button in the middle of things, and the headless command.
 #include <gtest/gtest.h>
 
-#include <fstream>
-
-#include "engine/image_io.h"
 #include "packs/number/app/common/const/LTools.h"
 #include "packs/number/app/common/scene/ButtonLayer.h"
 #include "packs/number/app/common/scene/NumberScene.h"
@@ -194,17 +191,10 @@ INSTANTIATE_TEST_SUITE_P(Moments, ShoppingLeave,
 
 // The headless command shows the shopper with its cart, the bubble and the shelf.
 TEST(ShoppingProgram, HeadlessScreenshotShowsShopperBubbleAndShelf) {
-    auto dir = stdfs::temp_directory_path() / ("tapling-shop-" + std::to_string(::getpid()));
-    stdfs::create_directories(dir);
-    auto file = (dir / "shop.png").string();
-    auto r = testing_support::runProgram(
-        {"--pack", "number", "--headless", "--seconds", "4", "--scene", "shopping", "--screenshot", file},
-        {"XDG_DATA_HOME=" + dir.string()}, dir.string());
-    EXPECT_EQ(r.status, 0) << r.output;
-    std::ifstream in(file, std::ios::binary);
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto image = engine::decodePng(bytes);
-    ASSERT_TRUE(image) << "no screenshot written";
+    auto r = testing_support::runHeadlessShot({"--pack", "number", "--headless", "--seconds", "4", "--scene", "shopping"});
+    EXPECT_EQ(r.run.status, 0) << r.run.output;
+    ASSERT_TRUE(r.image) << "no screenshot written";
+    const auto& image = r.image;
     auto at = [&](int x, int y) { return image->at(x, image->height - 1 - y); };
     auto bubble = at(60, 344);  // the bubble's white, left of its good
     EXPECT_GT(bubble.r, 225);
@@ -213,8 +203,6 @@ TEST(ShoppingProgram, HeadlessScreenshotShowsShopperBubbleAndShelf) {
     EXPECT_GT(cart.b, cart.r);
     auto shelf = at(480, 320);  // a shelf (wood or blue) between the goods, not the pale wall
     EXPECT_LT(shelf.r, 215);
-    std::error_code ec;
-    stdfs::remove_all(dir, ec);
 }
 
 }  // namespace

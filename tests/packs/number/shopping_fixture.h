@@ -3,7 +3,6 @@
 // building, with helpers to read the clock, the sounds, the events and the shelves.
 #pragma once
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -23,8 +22,9 @@
 #include "packs/number/app/shopping/node/ShoppingGoodBase.h"
 #include "packs/number/app/shopping/node/ShoppingOtherGood.h"
 #include "packs/number/com/LStatix.h"
-#include "packs/number/register.h"
 #include "support/harness.h"
+#include "asset_tree.h"
+#include "game_support.h"
 
 namespace shopping_test {
 
@@ -32,15 +32,6 @@ namespace stdfs = std::filesystem;
 using number::shopping::Shopping;
 using number::shopping::ShoppingGoodBase;
 using number::shopping::ShoppingOtherGood;
-
-inline host::PackRegistry numberPack() {
-    host::PackRegistry r;
-    r.add("number", [](host::PackDef& def) {
-        def.name = "number";
-        number::registerPack(def);
-    });
-    return r;
-}
 
 inline host::Settings shopSettings(uint32_t seed, int width = 960, int height = 540, const std::string& lang = "en") {
     auto s = testing_support::Harness::testSettings();
@@ -52,11 +43,7 @@ inline host::Settings shopSettings(uint32_t seed, int width = 960, int height = 
     return s;
 }
 
-inline stdfs::path screenshotDir() {
-    auto dir = stdfs::read_symlink("/proc/self/exe").parent_path() / "screenshots";
-    stdfs::create_directories(dir);
-    return dir;
-}
+using number_test::screenshotPath;
 
 // What a game must offer for a test: a predicate over its three rounds.
 using RoundsWanted = std::function<bool(const std::vector<number::shopping::ShoppingRound>&)>;
@@ -65,31 +52,9 @@ class Shop {
 public:
     // Files: the build's tree; with leaveOut, a linked copy of it without those paths.
     explicit Shop(host::Settings settings, const std::vector<std::string>& leaveOut = {})
-        : h(std::make_unique<testing_support::Harness>(numberPack(), settings)) {
-        stdfs::path root = TAPLING_ARCHIVE_DIR;
-        if (!leaveOut.empty()) {
-            const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-            std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-            for (auto& ch : name)
-                if (ch == '/') ch = '_';
-            copy_ = stdfs::temp_directory_path() / ("tapling_shop_" + name + "_" + std::to_string(::getpid()));
-            stdfs::remove_all(copy_);
-            stdfs::create_directories(copy_);
-            for (auto& e : stdfs::recursive_directory_iterator(root)) {
-                auto to = copy_ / stdfs::relative(e.path(), root);
-                if (e.is_directory()) stdfs::create_directories(to);
-                else stdfs::create_symlink(e.path(), to);
-            }
-            for (auto& p : leaveOut) stdfs::remove_all(copy_ / p);
-            root = copy_;
-        }
-        h->engine().files().addSearchPath(root.string() + "/");
-    }
-    ~Shop() {
-        h.reset();
-        std::error_code ec;
-        if (!copy_.empty()) stdfs::remove_all(copy_, ec);
-    }
+        : h(std::make_unique<testing_support::Harness>(number_test::wholePack(), settings)),
+          tree_(*h, "shop", leaveOut) {}
+    ~Shop() { h.reset(); }  // the game goes before its files
 
     std::string sceneName() const { return h->scene() ? h->scene()->sceneName : ""; }
     // Starts on the hub, taps the shopping building and steps until the game has rendered.
@@ -110,10 +75,7 @@ public:
         while (t() < seconds - 1e-9) h->frames(1);
     }
 
-    engine::Vec2 centreOf(const engine::Node& n) const {
-        auto box = n.worldBoundingBox();
-        return {box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2};
-    }
+    engine::Vec2 centreOf(const engine::Node& n) const { return number_test::centreOf(n); }
     void tapNode(const engine::Node& n) {
         auto c = centreOf(n);
         h->tap(c.x, c.y);
@@ -133,11 +95,7 @@ public:
         return n;
     }
 
-    int played(const std::string& id) const {
-        int n = 0;
-        for (auto& p : h->audio().effectsPlayed()) n += p.find("/" + id + ".mp3") != std::string::npos;
-        return n;
-    }
+    int played(const std::string& id) const { return number_test::timesPlayed(*h, id); }
     // The shopping round events sent, in order, as 1, 2, 3.
     std::vector<int> roundEvents() const {
         std::vector<int> out;
@@ -156,7 +114,7 @@ public:
     double t0 = 0;
 
 private:
-    stdfs::path copy_;
+    number_test::AssetTree tree_;
 };
 
 // The first seed from `from` whose game, entered from the hub, has the rounds wanted.

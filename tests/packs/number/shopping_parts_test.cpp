@@ -69,7 +69,7 @@ TEST_F(Parts, FamiliesAlternateAcrossGamesAndBagsRunOutBeforeRepeating) {
 TEST(ShoppingData, TheFirstFamilyIsRandomPerAppRun) {
     std::set<std::string> firsts;
     for (uint32_t seed = 1; seed <= 12; ++seed) {
-        testing_support::Harness h(numberPack(), shopSettings(seed));
+        testing_support::Harness h(number_test::wholePack(), shopSettings(seed));
         firsts.insert(Data::getDate().name);
     }
     EXPECT_EQ(firsts.size(), 2u);
@@ -368,7 +368,7 @@ TEST(ShoppingCart, EveryShopperDrawsItsCartRoundTheSlots) {
             for (int k = 1; k <= 7; ++k)
                 EXPECT_TRUE(cart.contains(Shopping::cartSlot(k, kind))) << kind << " slot " << k;
         EXPECT_TRUE(s.h->errors().empty()) << s.h->errors().front();
-        EXPECT_TRUE(s.h->screenshot((screenshotDir() / ("shopping_cart_" + key + ".png")).string()));
+        EXPECT_TRUE(s.h->screenshot(screenshotPath("shopping_cart_" + key + ".png")));
     }
     EXPECT_EQ(seen, (std::set<std::string>{"nuvanuva", "dobo", "walima", "monkey"}));
 }

@@ -114,7 +114,7 @@ TEST_P(ShoppingRoad, ThreeRoundsFromTheHubToTheEncouragement) {
     auto cartBone = bones.at("cart");
     for (int k = 1; k <= 7; ++k)
         EXPECT_TRUE(cartBone->displayWorldBox().contains(Shopping::cartSlot(k, r1.kind))) << "slot " << k;
-    ASSERT_TRUE(h.screenshot((screenshotDir() / (std::string("shopping_entry_") + sc.name + ".png")).string(),
+    ASSERT_TRUE(h.screenshot(screenshotPath(std::string("shopping_entry_") + sc.name + ".png"),
                              sc.width, sc.height));
 
     // A drag: taken while moving, as soon as it is within 90 of a test point; it stays put.
@@ -186,7 +186,7 @@ TEST_P(ShoppingRoad, ThreeRoundsFromTheHubToTheEncouragement) {
             if (i == 0) {
                 h.advance(0.1);
                 EXPECT_TRUE(h.find("shoppingFlyingNumber"));
-                ASSERT_TRUE(h.screenshot((screenshotDir() / (std::string("shopping_jump_") + sc.name + ".png")).string(),
+                ASSERT_TRUE(h.screenshot(screenshotPath(std::string("shopping_jump_") + sc.name + ".png"),
                                          sc.width, sc.height));
             }
             h.advance(0.25);
@@ -221,7 +221,7 @@ TEST_P(ShoppingRoad, ThreeRoundsFromTheHubToTheEncouragement) {
     EXPECT_EQ(s.movement(), moves.walk.name);
     EXPECT_NEAR(game->rounds()[0].node->position().x, -W / 2, 10);
     EXPECT_FALSE(s.gateOpen());
-    ASSERT_TRUE(h.screenshot((screenshotDir() / (std::string("shopping_scroll_") + sc.name + ".png")).string(),
+    ASSERT_TRUE(h.screenshot(screenshotPath(std::string("shopping_scroll_") + sc.name + ".png"),
                              sc.width, sc.height));
     h.advance(1.55);
     EXPECT_TRUE(near(game->rounds()[1].node->position(), {0, 0}, 1e-6));

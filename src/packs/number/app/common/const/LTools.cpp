@@ -5,6 +5,7 @@
 #include "engine/actions.h"
 #include "engine/context.h"
 #include "engine/error.h"
+#include "engine/files.h"
 #include "engine/particles.h"
 #include "engine/sprite.h"
 #include "engine/sprite_frame_cache.h"
@@ -83,7 +84,10 @@ CommonButton::CommonButton(const CommonButtonParams& params, bool requireImage)
     if (requireImage) {
         loadPictureOrStandIn(params.img, "loadCommonButton: image not found: " + params.img);
     } else if (!loadPicture(params.img)) {
-        setContentSize({80, 80});
+        // A scene's own button may have no picture; one whose file is there but cannot be used is
+        // said and stands in, so that the way out stays in sight.
+        if (engine::Context::current().files().exists(params.img)) loadPictureOrStandIn(params.img);
+        else setContentSize({80, 80});
     }
     setProperty("imgName", params.img);
     setScale(scale_);
