@@ -42,6 +42,7 @@ const char* damageName(Damage d) {
     }
     return "?";
 }
+void PrintTo(Damage d, std::ostream* os) { *os << damageName(d); }
 const Damage kDamages[] = {Damage::Missing, Damage::Empty, Damage::Cut, Damage::Garbage, Damage::OtherKind};
 
 std::string readAll(const fs::path& p) {
@@ -128,6 +129,7 @@ struct HubCase {
     const char* file;
     bool mayBeMissing = false;  // a missing picture leaves an empty touch box, by design, unsaid
 };
+void PrintTo(const HubCase& c, std::ostream* os) { *os << c.file; }
 
 struct HubBroken : ::testing::TestWithParam<std::tuple<HubCase, Damage>> {};
 
@@ -205,6 +207,7 @@ struct GoodsCase {
     const char* file;
     bool trapped;  // a sound is only logged: it never stops a game
 };
+void PrintTo(const GoodsCase& c, std::ostream* os) { *os << c.file; }
 
 struct GoodsBroken : ::testing::TestWithParam<std::tuple<GoodsCase, Damage>> {};
 

@@ -24,6 +24,7 @@ struct TapCase {
     double rotation;            // degrees clockwise
     Vec2 parentShift{0, 0};     // the button layer moved before the tap
 };
+void PrintTo(const TapCase& c, std::ostream* os) { *os << c.name; }
 
 class WheelTap : public Wheel, public ::testing::WithParamInterface<TapCase> {
 public:

@@ -147,6 +147,7 @@ struct LanguageCase {
     const char* lang;
     bool chinese;
 };
+void PrintTo(const LanguageCase& c, std::ostream* os) { *os << c.lang; }
 
 class Narration : public ::testing::TestWithParam<LanguageCase> {};
 

@@ -85,6 +85,7 @@ struct Channel {
     const char* channel;
     bool list;  // the native video list, else the "movie" scene
 };
+void PrintTo(const Channel& c, std::ostream* os) { *os << c.lang << " " << c.channel; }
 
 class VideoByChannel : public Video, public ::testing::WithParamInterface<Channel> {
 protected:
