@@ -110,7 +110,7 @@ std::vector<Seed> makeSeeds(const stdfs::path& dir) {
     seeds.push_back({Kind::Emitter, readFile(dir / "fx/star.plist")});
     seeds.push_back({Kind::Emitter, readFile(dir / "fx/ring.plist")});
     for (auto [w, h] : {std::pair{3, 2}, std::pair{17, 9}}) {
-        auto png = engine::encodePng(assetgen::placeholderImage(w, h, {200, 80, 40}, w > 5, "x"));
+        auto png = engine::encodePng(assetgen::placeholderImage(w, h, {200, 80, 40}, w > 5 ? assetgen::Shape::round : assetgen::Shape::box, "x"));
         seeds.push_back({Kind::Png, Bytes(png.begin(), png.end())});
     }
     auto tone = assetgen::toneWav(0.01, 440);

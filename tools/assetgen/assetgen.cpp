@@ -142,8 +142,11 @@ bool parseManifest(const std::string& text, const std::string& source, Manifest&
             e.colour = colourFor(e.path);
             if (ok && opt.count("colour")) ok = r.colour(opt["colour"], e.colour);
             if (ok && opt.count("shape")) {
-                if (opt["shape"] != "round" && opt["shape"] != "box") ok = r.fail("shape is round or box");
-                e.round = opt["shape"] == "round";
+                const std::string& v = opt["shape"];
+                if (v == "box") e.shape = Shape::box;
+                else if (v == "round") e.shape = Shape::round;
+                else if (v == "fill") e.shape = Shape::fill;
+                else ok = r.fail("shape is box, round or fill");
             }
             if (ok) out.images.push_back(e);
         } else if (kind == "sound") {
@@ -292,16 +295,16 @@ void drawText(engine::Image& img, const std::string& text, int scale, engine::Co
     }
 }
 
-}  // namespace
-
-engine::Image placeholderImage(int width, int height, Colour c, bool round, const std::string& label) {
-    engine::Image img(width, height);
+// A rounded rectangle or an ellipse filling the image, lighter towards the top, with a darker rim
+// and a soft 1.5 px edge; translucent (alpha 230 inside).
+void softShape(engine::Image& img, Colour c, bool round) {
+    const int width = img.width, height = img.height;
     const double cx = width / 2.0, cy = height / 2.0;
     const double corner = std::min(width, height) * 0.2;
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             double px = x + 0.5, py = y + 0.5;
-            // Signed distance to the shape's edge (negative inside), for a soft 1.5 px rim.
+            // Signed distance to the shape's edge (negative inside).
             double d;
             if (round) {
                 double nx = (px - cx) / cx, ny = (py - cy) / cy;
@@ -313,13 +316,26 @@ engine::Image placeholderImage(int width, int height, Colour c, bool round, cons
             }
             if (d > 0) continue;
             double alpha = std::clamp(-d / 1.5, 0.0, 1.0);
-            // Lighter towards the top, darker rim.
             double shade = 1.15 - 0.3 * (py / height);
             bool rim = d > -std::max(2.0, std::min(width, height) * 0.04);
             if (rim) shade *= 0.65;
             auto ch = [&](uint8_t v) { return uint8_t(std::clamp(v * shade, 0.0, 255.0)); };
             img.set(x, y, {ch(c.r), ch(c.g), ch(c.b), uint8_t(std::lround(alpha * 230))});
         }
+}
+
+}  // namespace
+
+engine::Image placeholderImage(int width, int height, Colour c, Shape shape, const std::string& label) {
+    engine::Image img(width, height);
+    if (shape == Shape::fill) {
+        // One flat opaque colour: no edge of its own on screen, and a copy placed beside or above
+        // it (a repeating strip) meets it without a seam.
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) img.set(x, y, {c.r, c.g, c.b, 255});
+    } else {
+        softShape(img, c, shape == Shape::round);
+    }
     if (!label.empty()) {
         const int advance = kGlyphW + 1;
         int scale = 4;
@@ -626,7 +642,7 @@ bool generate(const Manifest& m, const std::string& outDir, std::string& error, 
     };
     bool ok = true;
     for (auto& e : m.images) {
-        ok = ok && once(e.path) && w.png(e.path, placeholderImage(e.width, e.height, e.colour, e.round,
+        ok = ok && once(e.path) && w.png(e.path, placeholderImage(e.width, e.height, e.colour, e.shape,
                                                                    e.label.empty() ? stem(e.path) : e.label));
     }
     for (auto& e : m.sounds) ok = ok && once(e.path) && w.bytes(e.path, toneWav(e.seconds, e.hz));
@@ -648,7 +664,7 @@ bool generate(const Manifest& m, const std::string& outDir, std::string& error, 
                     // Labelled by frame name without the armature prefix: "head", "head_happy".
                     std::string label = stem(d);
                     if (label.rfind(a.name + "_", 0) == 0) label = label.substr(a.name.size() + 1);
-                    items.push_back({d, placeholderImage(b.width, b.height, b.colour, false, label), 0, 0});
+                    items.push_back({d, placeholderImage(b.width, b.height, b.colour, Shape::box, label), 0, 0});
                 }
         engine::Image sheet = items.empty() ? engine::Image(1, 1) : packAtlas(items);
         const std::string png = a.path + ".png";

@@ -13,11 +13,15 @@ struct Colour {
     uint8_t r = 128, g = 128, b = 128;
 };
 
+// box: a rounded rectangle with a darker rim; round: an ellipse with a darker rim; fill: the whole
+// rectangle in the colour, opaque edge to edge (backgrounds, strips that tile).
+enum class Shape { box, round, fill };
+
 struct ImageEntry {
     std::string path;
     int width = 64, height = 64;
     Colour colour;
-    bool round = false;
+    Shape shape = Shape::box;
     std::string label;  // drawn on it; default: the file name without extension
 };
 
@@ -74,8 +78,8 @@ struct Manifest {
 // Appends the entries of one manifest; false with "source:line: reason" in error.
 bool parseManifest(const std::string& text, const std::string& source, Manifest& out, std::string& error);
 
-// A soft shape filling the image with the label drawn in a small bitmap font.
-engine::Image placeholderImage(int width, int height, Colour colour, bool round, const std::string& label);
+// The shape filling the image with the label drawn in a small bitmap font.
+engine::Image placeholderImage(int width, int height, Colour colour, Shape shape, const std::string& label);
 // 16-bit mono 22050 Hz PCM WAV bytes of a faded sine tone.
 std::vector<uint8_t> toneWav(double seconds, double hz);
 std::string skeletonXml(const ArmatureEntry& a);

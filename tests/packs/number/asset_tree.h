@@ -3,15 +3,15 @@
 // of a missing picture or skeleton; the copy goes when the tree does.
 #pragma once
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/files.h"
 #include "support/harness.h"
+#include "test_folder.h"
 
 namespace number_test {
 
@@ -23,34 +23,23 @@ public:
         namespace stdfs = std::filesystem;
         std::string root = TAPLING_ARCHIVE_DIR;
         if (!without.empty()) {
-            // A parameterised test's name holds a '/': the copy stays one folder all the same.
-            std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-            std::replace(name.begin(), name.end(), '/', '_');
-            copy_ = stdfs::temp_directory_path() / ("tapling_" + tag + "_" + name + "_" + std::to_string(::getpid()));
-            stdfs::remove_all(copy_);
-            stdfs::create_directories(copy_);
+            const auto& copy = copy_.emplace(tag).path();
             for (auto& e : stdfs::recursive_directory_iterator(root)) {
-                auto to = copy_ / stdfs::relative(e.path(), root);
+                auto to = copy / stdfs::relative(e.path(), root);
                 if (e.is_directory()) stdfs::create_directories(to);
                 else stdfs::create_symlink(e.path(), to);
             }
-            for (auto& f : without) EXPECT_GT(stdfs::remove_all(copy_ / f), 0u) << f;
-            root = copy_.string();
+            for (auto& f : without) EXPECT_GT(stdfs::remove_all(copy / f), 0u) << f;
+            root = copy.string();
         }
         h.engine().files().addSearchPath(root + "/");
 #else
         (void)h, (void)tag, (void)without;
 #endif
     }
-    ~AssetTree() {
-        std::error_code ec;
-        if (!copy_.empty()) std::filesystem::remove_all(copy_, ec);
-    }
-    AssetTree(const AssetTree&) = delete;
-    AssetTree& operator=(const AssetTree&) = delete;
 
 private:
-    std::filesystem::path copy_;
+    std::optional<TestFolder> copy_;
 };
 
 }  // namespace number_test

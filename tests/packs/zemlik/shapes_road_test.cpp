@@ -3,6 +3,7 @@
 // guide hand, the error paths, and the headless command.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <unistd.h>
 
@@ -213,7 +214,8 @@ TEST_P(HeadlessShape, DrawsTheSceneWithItsWheel) {
     auto wheelFace = at(165, 110);  // the wheel's pale face between its lower icons
     auto ground = at(480, 40);      // the scene's background
     EXPECT_GT(wheelFace.b, 180) << "the wheel stands in the lower left";
-    EXPECT_GT(int(wheelFace.b), int(ground.b) + 20);
+    int apart = std::abs(wheelFace.r - ground.r) + std::abs(wheelFace.g - ground.g) + std::abs(wheelFace.b - ground.b);
+    EXPECT_GT(apart, 30) << "the wheel's face shows, not the background";
     auto refresh = at(900, 480);  // the blue refresh button
     EXPECT_GT(refresh.b, refresh.r);
     std::error_code ec;
