@@ -37,15 +37,18 @@ void* operator new(size_t n) {
     return p;
 }
 void* operator new[](size_t n) { return operator new(n); }
-void operator delete(void* p) noexcept {
+// Every delete goes through one call GCC cannot see into; inlined, it pairs a caller's new with
+// this free and warns of a mismatch that is not there.
+static __attribute__((noinline)) void countedFree(void* p) noexcept {
     if (!p) return;
     gBytes -= long(malloc_usable_size(p));
     --gBlocks;
     std::free(p);
 }
-void operator delete(void* p, size_t) noexcept { operator delete(p); }
-void operator delete[](void* p) noexcept { operator delete(p); }
-void operator delete[](void* p, size_t) noexcept { operator delete(p); }
+void operator delete(void* p) noexcept { countedFree(p); }
+void operator delete(void* p, size_t) noexcept { countedFree(p); }
+void operator delete[](void* p) noexcept { countedFree(p); }
+void operator delete[](void* p, size_t) noexcept { countedFree(p); }
 
 namespace {
 
