@@ -20,7 +20,7 @@ namespace {
 using Values = std::vector<std::string>;
 using Setter = std::function<std::optional<std::string>(AppOptions&, const Values&)>;
 
-struct OptionSpec {
+struct OptionDef {
     std::string name;
     int argCount;             // values after the option on the command line
     std::string valueHint;    // for the help text
@@ -85,8 +85,8 @@ std::string languageHelp() {
     return "language: " + list + " (default en); tags such as zh-Hans, zh-TW or en-US map to these";
 }
 
-const std::vector<OptionSpec>& specs() {
-    static const std::vector<OptionSpec> table = {
+const std::vector<OptionDef>& optionTable() {
+    static const std::vector<OptionDef> table = {
         {"pack", 1, "NAME", "game pack: number, zemlik, monster, feeling or vendrapo (default number)",
          choice(&AppOptions::pack, "pack", {"number", "zemlik", "monster", "feeling", "vendrapo"})},
         {"lang", 1, "CODE", languageHelp(),
@@ -186,8 +186,8 @@ const std::vector<OptionSpec>& specs() {
     return table;
 }
 
-const OptionSpec* findSpec(const std::string& name) {
-    for (auto& s : specs())
+const OptionDef* findOption(const std::string& name) {
+    for (auto& s : optionTable())
         if (s.name == name) return &s;
     return nullptr;
 }
@@ -233,7 +233,7 @@ std::optional<std::string> optionAsValue(const std::string& name, const Values& 
     return std::nullopt;
 }
 
-std::optional<std::string> applySpec(const OptionSpec& def, AppOptions& o, const Values& values) {
+std::optional<std::string> applyOption(const OptionDef& def, AppOptions& o, const Values& values) {
     if (auto err = optionAsValue(def.name, values)) return err;
     return def.set(o, values);
 }
@@ -255,18 +255,18 @@ std::optional<std::string> applyConfig(AppOptions& o, const std::string& file, c
         if (eq == std::string::npos) return where + "expected 'key = value'";
         std::string key = trim(line.substr(0, eq)), value = trim(line.substr(eq + 1));
         if (key.rfind("--", 0) == 0) key.erase(0, 2);
-        const OptionSpec* def = findSpec(key);
+        const OptionDef* def = findOption(key);
         if (!def || key == "config" || key == "help") return where + "unknown key " + quote(key);
         std::optional<std::string> err;
         if (def->argCount == 0) {
             auto b = parseBool(value);
             if (!b) return where + shown(key) + ": " + quote(value) + " is not true or false";
-            if (*b) err = applySpec(*def, o, {});
+            if (*b) err = applyOption(*def, o, {});
             else if (key == "fullscreen") o.fullscreen = false;
             else if (key == "mute") o.mute = false;
             else if (key == "headless") o.headless = false;
         } else if (def->argCount == 1) {
-            err = applySpec(*def, o, {value});
+            err = applyOption(*def, o, {value});
         } else {
             std::istringstream parts(value);
             Values vs;
@@ -274,7 +274,7 @@ std::optional<std::string> applyConfig(AppOptions& o, const std::string& file, c
             while (parts >> part) vs.push_back(part);
             if (int(vs.size()) != def->argCount)
                 return where + shown(key) + " needs " + std::to_string(def->argCount) + " values";
-            err = applySpec(*def, o, vs);
+            err = applyOption(*def, o, vs);
         }
         if (err) return where + *err;
     }
@@ -352,7 +352,7 @@ std::variant<AppOptions, std::string> parseOptions(const std::vector<std::string
         if (arg.rfind("--", 0) != 0 || arg.size() == 2)
             return "unexpected argument " + quote(arg) + " (options start with --)";
         auto [name, inlineValue] = splitArg(arg);
-        const OptionSpec* def = findSpec(name);
+        const OptionDef* def = findOption(name);
         if (!def) return "unknown option " + quote("--" + name);
         Values values;
         if (inlineValue) {
@@ -365,7 +365,7 @@ std::variant<AppOptions, std::string> parseOptions(const std::vector<std::string
                 values.push_back(args[++i]);
             }
         }
-        if (auto err = applySpec(*def, o, values)) return *err;
+        if (auto err = applyOption(*def, o, values)) return *err;
     }
     if (o.help) return o;
     if (o.frames && o.seconds) return std::string("--frames and --seconds cannot be used together");
@@ -382,7 +382,7 @@ std::variant<AppOptions, std::string> parseOptions(int argc, const char* const* 
 
 std::string usageText() {
     std::string out = "usage: tapling [options]\n\noptions:\n";
-    for (auto& s : specs()) {
+    for (auto& s : optionTable()) {
         std::string left = "  --" + s.name + (s.valueHint.empty() ? "" : " " + s.valueHint);
         if (left.size() < 28) left.resize(28, ' ');
         else left += "  ";

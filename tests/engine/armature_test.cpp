@@ -21,11 +21,11 @@ namespace {
 namespace stdfs = std::filesystem;
 
 // Atlas layout of the fixture: name, x, w, h (all at y = 0 in a 128 x 64 texture).
-struct FrameSpec {
+struct FrameRow {
     const char* name;
     int x, w, h;
 };
-constexpr FrameSpec kFrames[] = {
+constexpr FrameRow kFrames[] = {
     {"tb_body.png", 0, 40, 60}, {"tb_head.png", 40, 30, 30}, {"tb_head2.png", 70, 20, 20}, {"tb_arm.png", 90, 10, 30}};
 
 // body (root, picture centred 30 above the bone), head on top of it with two displays, arm on its right.

@@ -20,11 +20,11 @@ namespace number_test {
 namespace stdfs = std::filesystem;
 
 // Atlas of the critter: name, x, w, h, all at y = 0 of a 128 x 64 texture.
-struct FrameSpec {
+struct FrameRow {
     const char* name;
     int x, w, h;
 };
-inline constexpr FrameSpec kCritterFrames[] = {
+inline constexpr FrameRow kCritterFrames[] = {
     {"cr_body.png", 0, 60, 40}, {"cr_head.png", 60, 30, 30}, {"cr_ear.png", 90, 10, 14},
     {"cr_leg.png", 100, 10, 20}, {"chelan.png", 110, 16, 16}};
 

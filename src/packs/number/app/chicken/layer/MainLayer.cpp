@@ -30,8 +30,8 @@ double xOffset() { return host::app().globals.X_OFFSET; }
 
 }  // namespace
 
-const FeedLayerSpec& Main::layerSpec() {
-    static const FeedLayerSpec spec{
+const FeedLayerSetup& Main::layerSetup() {
+    static const FeedLayerSetup setup{
         .game = "chicken",
         .kind = "egg",
         .armatures = ChickenArmatureConfig,
@@ -65,10 +65,10 @@ const FeedLayerSpec& Main::layerSpec() {
         .ui = ZoderConfig::ui,
         .smoke = ZoderConfig::smoke,
     };
-    return spec;
+    return setup;
 }
 
-Main::Main(const engine::Value& params) : FeedLayer(layerSpec(), drawNumber(), params) {}
+Main::Main(const engine::Value& params) : FeedLayer(layerSetup(), drawNumber(), params) {}
 
 std::shared_ptr<FeedYoungBase> Main::makeYoungAnimal(const AnimalArmatureBase::Params& params) {
     return std::make_shared<SmallChickenArmature>(params);

@@ -14,7 +14,7 @@ class Main : public FeedLayer, public HenOwner {
 public:
     static constexpr const char* kModule = "app.chicken.layer.MainLayer";
     static constexpr const char* kEgg = "chicken/egg.png";
-    static const FeedLayerSpec& layerSpec();
+    static const FeedLayerSetup& layerSetup();
 
     explicit Main(const engine::Value& params = {});
 

@@ -53,10 +53,10 @@ std::optional<std::vector<engine::Vec2>> FeedLayer::frontPoints(int n, double y)
     return out;
 }
 
-FeedLayer::FeedLayer(const FeedLayerSpec& spec, int number, const engine::Value& params)
-    : BaseLayer(params), spec_(spec), n_(number) {
-    setName(std::string(spec.game) + "Main");
-    if (!frontPoints(n_, spec_.slotY)) engine::raise(std::string(spec.game) + ": no front row for " + std::to_string(n_));
+FeedLayer::FeedLayer(const FeedLayerSetup& setup, int number, const engine::Value& params)
+    : BaseLayer(params), setup_(setup), n_(number) {
+    setName(std::string(setup.game) + "Main");
+    if (!frontPoints(n_, setup_.slotY)) engine::raise(std::string(setup.game) + ": no front row for " + std::to_string(n_));
     initFile();
 }
 
@@ -65,8 +65,8 @@ std::weak_ptr<FeedLayer> FeedLayer::weakSelf() { return std::static_pointer_cast
 double FeedLayer::x(double designX) const { return designX + host::app().globals.X_OFFSET; }
 
 engine::Vec2 FeedLayer::slotPoint(int k) const {
-    auto row = *frontPoints(n_, spec_.slotY);
-    if (k < 1 || k > int(row.size())) engine::raise(std::string(spec_.game) + ": no slot " + std::to_string(k));
+    auto row = *frontPoints(n_, setup_.slotY);
+    if (k < 1 || k > int(row.size())) engine::raise(std::string(setup_.game) + ": no slot " + std::to_string(k));
     auto p = row[size_t(k - 1)];
     return {x(p.x), p.y};
 }
@@ -79,15 +79,15 @@ void FeedLayer::later(double seconds, std::function<void()> fn) {
 }
 
 void FeedLayer::initFile() {
-    LDragonBone().addFile(spec_.armatures.small.file);
-    LDragonBone().addFile(spec_.armatures.big.file);
+    LDragonBone().addFile(setup_.armatures.small.file);
+    LDragonBone().addFile(setup_.armatures.big.file);
 }
 
 bool FeedLayer::hasSkeleton(const FeedArmatureEntry& entry) const {
     std::string xml = std::string(entry.file) + ".xml";
     auto& ctx = engine::Context::current();
     if (ctx.service<engine::ArmatureDataManager>().isRegistered(xml)) return true;
-    ctx.log.warn(std::string(spec_.game) + ": " + xml + " is not registered; its animal is left out");
+    ctx.log.warn(std::string(setup_.game) + ": " + xml + " is not registered; its animal is left out");
     return false;
 }
 
@@ -103,20 +103,20 @@ void FeedLayer::onRender() {
 }
 
 void FeedLayer::loadBg() {
-    _bg = std::make_shared<qx::SpriteClass>(spec_.bg);
+    _bg = std::make_shared<qx::SpriteClass>(setup_.bg);
     _bg->setName("feedBg");
     _bg->setAnchor({0.5, 0});
     _bg->setScale(1.15);
-    _bg->setFlippedX(spec_.bgMirrored);
+    _bg->setFlippedX(setup_.bgMirrored);
     _bg->setPosition(qx::V::w() / 2, 0);
     addChild(_bg, 0);
 }
 
 void FeedLayer::loadBoard() {
-    _board = std::make_shared<qx::SpriteClass>(spec_.board);
+    _board = std::make_shared<qx::SpriteClass>(setup_.board);
     _board->setName("feedBoard");
     addChild(_board, 0);
-    cp(*_board, x(spec_.boardPoint.x), spec_.boardPoint.y);
+    cp(*_board, x(setup_.boardPoint.x), setup_.boardPoint.y);
 }
 
 void FeedLayer::actionScale() {
@@ -124,22 +124,22 @@ void FeedLayer::actionScale() {
 }
 
 void FeedLayer::loadNumber() {
-    _numberSprite = std::make_shared<NumberSprite>(NumberSprite::Params{spec_.digitPrefix, 1});
+    _numberSprite = std::make_shared<NumberSprite>(NumberSprite::Params{setup_.digitPrefix, 1});
     _numberSprite->setName("feedNumber");
     addChild(_numberSprite, 0);
-    cp(*_numberSprite, x(spec_.digitPoint.x), spec_.digitPoint.y);
+    cp(*_numberSprite, x(setup_.digitPoint.x), setup_.digitPoint.y);
     _numberSprite->setVisible(false);
-    _numberSprite->setScale(spec_.digitScale);
+    _numberSprite->setScale(setup_.digitScale);
 }
 
 bool FeedLayer::loadYoungAnimal() {
-    if (!hasSkeleton(spec_.armatures.small)) return false;
-    AnimalArmatureBase::Params params{spec_.armatures.small.file, spec_.armatures.small.armatureName, spec_.young};
+    if (!hasSkeleton(setup_.armatures.small)) return false;
+    AnimalArmatureBase::Params params{setup_.armatures.small.file, setup_.armatures.small.armatureName, setup_.young};
     _young = makeYoungAnimal(params);
     _young->setName("youngAnimal");
     addChild(_young, 0);
-    cp(*_young, x(spec_.youngPoint.x), spec_.youngPoint.y);
-    _young->setScale(spec_.youngScale);
+    cp(*_young, x(setup_.youngPoint.x), setup_.youngPoint.y);
+    _young->setScale(setup_.youngScale);
     _young->fnForBreathing();
     return true;
 }
@@ -150,9 +150,9 @@ void FeedLayer::loadFoods() {
         engine::Vec2 slot = slotPoint(k);
         engine::Vec2 home{slot.x, slot.y + lift() / 2};
         FoodItemParams params;
-        params.img = spec_.food;
+        params.img = setup_.food;
         params.pointStart = home;
-        params.zOrder = spec_.ui;
+        params.zOrder = setup_.ui;
         params.fnForTouchBegan = [self] {
             if (auto s = self.lock()) s->fnForTouchBegan();
         };
@@ -163,9 +163,9 @@ void FeedLayer::loadFoods() {
         item->setName("food" + std::to_string(k));
         addChild(item, item->zOderStart());
         item->setPosition(home);
-        if (spec_.foodRectFactorY) {
+        if (setup_.foodRectFactorY) {
             engine::TouchOptions options;
-            options.rectFactorY = *spec_.foodRectFactorY;
+            options.rectFactorY = *setup_.foodRectFactorY;
             item->bindTouchKept(options);
         }
         item->fnForShow((k - 1) * kPopInterval, [self, k, slot] {
@@ -184,15 +184,15 @@ void FeedLayer::loadRenderOtherwise() {
     sound::lplaymMusic(kMusic);
     nativeAd(host::app()).delayCall();
     fnForEnterSound();
-    if (!spec_.bounceFromIntroEnd) fnForBgDelayPrompt();
+    if (!setup_.bounceFromIntroEnd) fnForBgDelayPrompt();
 }
 
 void FeedLayer::fnForEnterSound() {
     unbindTouch();
     later(n_ * kPopInterval, [this] {
-        sound::lplaySound(spec_.hungryVoice);
+        sound::lplaySound(setup_.hungryVoice);
         bindTouch();
-        if (spec_.bounceFromIntroEnd) fnForBgDelayPrompt();
+        if (setup_.bounceFromIntroEnd) fnForBgDelayPrompt();
     });
 }
 
@@ -224,7 +224,7 @@ void FeedLayer::fnForTouchBegan() {
 
 void FeedLayer::fnForClickFood(FoodItem& item) {
     if (!_young) return;
-    engine::Vec2 target = _young->position() + spec_.tapTarget;
+    engine::Vec2 target = _young->position() + setup_.tapTarget;
     auto self = weakSelf();
     std::weak_ptr<engine::Node> food = item.weak();
     item.fnForJumpTo(target, [self, food] {
@@ -268,7 +268,7 @@ void FeedLayer::fnForAddNumber(int k) {
     if (!_numberSprite) return;
     auto self = weakSelf();
     _numberSprite->setVisible(false);
-    auto big = CountEffects::flyNumber(*this, spec_.digitPrefix, k, _numberSprite->position(), spec_.ui + 2,
+    auto big = CountEffects::flyNumber(*this, setup_.digitPrefix, k, _numberSprite->position(), setup_.ui + 2,
                                        _numberSprite->scaleX(), [self, k] {
                                            auto s = self.lock();
                                            if (!s) return;
@@ -284,8 +284,8 @@ void FeedLayer::loadEdgeParallelogram() {
     _ledgeParallelogram = engine::ParticleSystem::create(kStarTrail);
     if (!_ledgeParallelogram) return;  // logged by the engine
     _ledgeParallelogram->setName("starTrail");
-    addChild(_ledgeParallelogram, spec_.starZ);
-    engine::Rect r = spec_.starRect;
+    addChild(_ledgeParallelogram, setup_.starZ);
+    engine::Rect r = setup_.starRect;
     r.origin = {x(r.origin.x), r.origin.y + lift()};
     _ledgeParallelogram->setPosition(r.origin);
     _ledgeParallelogram->runAction(engine::Repeat(LTools::edgeParallelogramMove(r, 1)->clone(), 0));
@@ -324,30 +324,30 @@ void FeedLayer::fnForGrowth() {
             if (auto s = self.lock()) fn(*s);
         });
     };
-    runAction(*seq(wait(spec_.growthWait), step([](FeedLayer& s) {
+    runAction(*seq(wait(setup_.growthWait), step([](FeedLayer& s) {
                        s.loadFlowers();
                        sound::lplaySound(kCheer);
-                       if (s.spec_.youngCheer) sound::lplaySound(s.spec_.youngCheer);
+                       if (s.setup_.youngCheer) sound::lplaySound(s.setup_.youngCheer);
                        if (s._young) s._young->fnForHappy();
                    }),
-                   wait(spec_.happyWait), step([](FeedLayer& s) {
+                   wait(setup_.happyWait), step([](FeedLayer& s) {
                        sound::lplaySound(kChangeSound);
                        s.loadSmoke({s.x(450), 80});
                    }),
-                   wait(spec_.swapWait), step([](FeedLayer& s) {
+                   wait(setup_.swapWait), step([](FeedLayer& s) {
                        if (s._young) s._young->remove();
                        s._young = nullptr;
                        s.loadGrownAnimal();
                        if (!s.grownAnimal()) return;
                        s.fnForFingerPrompt();
-                       sound::lplaySound(s.spec_.grownVoice);
+                       sound::lplaySound(s.setup_.grownVoice);
                    })));
 }
 
 void FeedLayer::loadFlowers() {
-    double fx = spec_.flowersX ? x(*spec_.flowersX) : qx::V::w() / 2;
+    double fx = setup_.flowersX ? x(*setup_.flowersX) : qx::V::w() / 2;
     for (int i = 1; i <= 6; ++i) {
-        auto flowers = CountEffects::addParticle(*this, kFlowers, LTools::CP(fx, 620), spec_.ui + 3);
+        auto flowers = CountEffects::addParticle(*this, kFlowers, LTools::CP(fx, 620), setup_.ui + 3);
         if (!flowers) continue;
         flowers->setName("flowers");
         flowers->setTexture("common/particle/flowers/" + std::to_string(i) + ".png");
@@ -358,11 +358,11 @@ void FeedLayer::loadFlowers() {
 void FeedLayer::loadSmoke(engine::Vec2 point) {
     auto smoke = std::make_shared<qx::SpriteClass>(std::string(kSmoke) + "1.png");
     smoke->setName("smoke");
-    addChild(smoke, spec_.smoke);
+    addChild(smoke, setup_.smoke);
     cp(*smoke, point);
     smoke->setAnchor({0.5, 0.2});
-    smoke->setScale(spec_.smokeScale);
-    smoke->runAction(*seq(engine::FrameAnimation::numbered(kSmoke, 10, spec_.smokeFrameSeconds),
+    smoke->setScale(setup_.smokeScale);
+    smoke->runAction(*seq(engine::FrameAnimation::numbered(kSmoke, 10, setup_.smokeFrameSeconds),
                           std::make_unique<engine::RemoveSelf>()));
 }
 
@@ -381,8 +381,8 @@ void FeedLayer::loadFinger() {
     if (!animal) return;
     _finger = std::make_shared<qx::SpriteClass>(std::string(kFinger) + "1.png");
     _finger->setName("finger");
-    addChild(_finger, spec_.ui);
-    _finger->setPosition(animal->position() + spec_.fingerOffset);
+    addChild(_finger, setup_.ui);
+    _finger->setPosition(animal->position() + setup_.fingerOffset);
     std::vector<std::string> forth, back;
     for (int i = 1; i <= 3; ++i) forth.push_back(std::string(kFinger) + std::to_string(i) + ".png");
     back.assign(forth.rbegin(), forth.rend());
@@ -398,11 +398,11 @@ void FeedLayer::remoevFinger() {
 }
 
 void FeedLayer::fnForHandOver() {
-    auto record = goodsData(spec_.game, spec_.kind, n_);
+    auto record = goodsData(setup_.game, setup_.kind, n_);
     auto& ctx = engine::Context::current();
     auto& armatures = ctx.service<engine::ArmatureDataManager>();
-    armatures.forget(std::string(spec_.armatures.small.file) + ".xml");
-    armatures.forget(std::string(spec_.armatures.big.file) + ".xml");
+    armatures.forget(std::string(setup_.armatures.small.file) + ".xml");
+    armatures.forget(std::string(setup_.armatures.big.file) + ".xml");
     ctx.frames().removeAll();
     ctx.textures().removeAll();
     host::app().game.enterScene("goods", goodsSceneParams(record));

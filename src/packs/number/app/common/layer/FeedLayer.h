@@ -28,7 +28,7 @@ class FeedGrownBase;
 class NumberSprite;
 
 // What differs between the two games, in design units (X_OFFSET and the y lift are added here).
-struct FeedLayerSpec {
+struct FeedLayerSetup {
     const char* game;  // scene name and goods record: "chicken", "cow"
     const char* kind;  // the goods kind: "egg", "milk"
     FeedArmaturePair armatures;
@@ -80,7 +80,7 @@ public:
     // The slot points of row n (1 to 5), left to right, before X_OFFSET; none for another n.
     static std::optional<std::vector<engine::Vec2>> frontPoints(int n, double y);
 
-    FeedLayer(const FeedLayerSpec& spec, int number, const engine::Value& params);
+    FeedLayer(const FeedLayerSetup& setup, int number, const engine::Value& params);
     void onRender() override;
 
     // FoodOwner
@@ -104,7 +104,7 @@ public:
     // For tests and tools.
     int n() const { return n_; }
     int number() const { return _number; }
-    const FeedLayerSpec& spec() const { return spec_; }
+    const FeedLayerSetup& setup() const { return setup_; }
     const std::vector<std::shared_ptr<FoodItem>>& foods() const { return _foodVector; }
     std::shared_ptr<FeedYoungBase> youngAnimal() const { return _young; }
     std::shared_ptr<engine::Sprite> bg() const { return _bg; }
@@ -137,7 +137,7 @@ protected:
     // Steps on the layer's own timeline.
     void later(double seconds, std::function<void()> fn);
 
-    const FeedLayerSpec& spec_;
+    const FeedLayerSetup& setup_;
     const int n_;
     int _number = 0;
     std::vector<std::shared_ptr<FoodItem>> _foodVector;

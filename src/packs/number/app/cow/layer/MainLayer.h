@@ -16,7 +16,7 @@ public:
     static constexpr const char* kEmptyPail = "cow/milk1.png";
     static constexpr const char* kFullPail = "cow/milk2.png";
     static constexpr const char* kPailBurst = "fish/particle/bucketborn.plist";
-    static const FeedLayerSpec& layerSpec();
+    static const FeedLayerSetup& layerSetup();
 
     explicit Main(const engine::Value& params = {});
 
