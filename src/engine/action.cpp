@@ -27,7 +27,10 @@ double IntervalAction::step(double dt) {
 }
 
 void ActionHandle::stop() {
-    if (auto r = run_.lock()) r->stopped = true;
+    if (auto r = run_.lock()) {
+        r->stopped = true;
+        if (auto* c = Context::currentOrNull()) c->actions().noteStopped();
+    }
 }
 bool ActionHandle::isDone() const {
     auto r = run_.lock();
@@ -37,6 +40,7 @@ bool ActionHandle::isDone() const {
 ActionHandle ActionManager::add(Node& node, ActionPtr action) {
     auto run = std::make_shared<ActionRun>();
     run->node = node.weak();
+    run->target = &node;
     run->action = std::move(action);
     run->action->setRun(run.get());
     // Started in a frame whose action step has not come yet (a timer, a scene's onRender): it
@@ -76,47 +80,59 @@ void ActionManager::step(double dt) {
             context.reportError("unknown error", currentStackTrace());
         }
     };
-    auto ready = [](ActionRun& r) -> std::shared_ptr<Node> {
-        if (r.stopped || r.done) return nullptr;
-        auto node = r.node.lock();
-        if (!node) {
-            r.done = true;
-            return nullptr;
+    // Whether a run can go on: its node is still there. The node is read through the raw pointer
+    // once the weak reference shows it alive: nothing runs between the check and the step, and a
+    // node let go of during the step is held until the step ends (holdWhileStepping).
+    auto alive = [this](ActionRun& r) {
+        if (!live(r)) {
+            sweep_ = true;
+            return false;
         }
-        return node->isRunning() ? node : nullptr;  // paused until its node is in the running tree
+        if (r.node.expired()) {
+            r.done = true;
+            sweep_ = true;
+            return false;
+        }
+        return true;
     };
     const size_t n = runs_.size();
     // Everything starting this frame starts before anything steps, so actions started together see
     // the same node state (a moveTo beside a moveBy, two scaleTos).
     for (size_t i = 0; i < n && unstarted_ > 0; ++i) {
         ActionRun& r = *runs_[i];
-        if (r.started) continue;
-        if (auto node = ready(r)) {
-            r.started = true;
-            --unstarted_;
-            guarded(r, [&] { r.action->start(*node); });
-        }
+        if (r.started || !alive(r)) continue;
+        if (!r.target->isRunning()) continue;  // paused until its node is in the running tree
+        r.started = true;
+        --unstarted_;
+        guarded(r, [&] { r.action->start(*r.target); });
     }
     for (size_t i = 0; i < n; ++i) {
         ActionRun& r = *runs_[i];
-        if (!r.started) continue;
-        if (auto node = ready(r)) guarded(r, [&] {
-                if (r.action->step(dt) != kRunning) r.done = true;
-            });
+        if (!r.started || !alive(r) || !r.target->isRunning()) continue;
+        guarded(r, [&] {
+            if (r.action->step(dt) != kRunning) r.done = true;
+        });
+        if (!live(r)) sweep_ = true;
     }
     stepping_ = false;
-    std::erase_if(runs_, [this](const std::shared_ptr<ActionRun>& r) {
-        if (live(*r)) return false;
-        if (!r->started) --unstarted_;
-        // Let go of the steps now: a callback holding its own node must not keep it alive.
-        r->action.reset();
-        return true;
-    });
+    if (sweep_) {
+        sweep_ = false;
+        std::erase_if(runs_, [this](const std::shared_ptr<ActionRun>& r) {
+            if (live(*r)) return false;
+            if (!r->started) --unstarted_;
+            // Let go of the steps now: a callback holding its own node must not keep it alive.
+            r->action.reset();
+            return true;
+        });
+    }
+    auto held = std::move(held_);  // their destructors run here, outside the step
+    held_.clear();
 }
 
 void ActionManager::clear() {
     for (auto& r : runs_) r->stopped = true;
     for (auto& r : pending_) r->stopped = true;
+    sweep_ = true;
     if (stepping_) {
         // Called from inside a step: the stopped runs are dropped when the step ends.
         pending_.clear();

@@ -48,9 +48,11 @@ protected:
     double elapsed_ = 0;
 };
 
-// One started action on one node.
+// One started action on one node. `target` is the node `node` refers to, read only while `node`
+// has not expired.
 struct ActionRun {
     std::weak_ptr<Node> node;
+    Node* target = nullptr;
     ActionPtr action;
     bool stopped = false;
     bool started = false;
@@ -69,12 +71,22 @@ public:
     void clear();
     // Runs of one node that are still going (for isInAction / counts).
     static bool live(const ActionRun& r) { return !r.stopped && !r.done; }
+    // A run was stopped from outside the step: the step after it lets go of the ended runs.
+    void noteStopped() { sweep_ = true; }
+    // A node let go of while the runs are being stepped (taken out of its parent, its scene
+    // ended) stays alive until the step ends, so a run in the middle of its step never outlives
+    // its node.
+    void holdWhileStepping(std::shared_ptr<Node> node) {
+        if (stepping_ && node) held_.push_back(std::move(node));
+    }
 
 private:
     std::vector<std::shared_ptr<ActionRun>> runs_;
     std::vector<std::shared_ptr<ActionRun>> pending_;
     size_t unstarted_ = 0;  // runs_ not started yet (their nodes wait outside the running tree)
+    std::vector<std::shared_ptr<Node>> held_;
     bool stepping_ = false;
+    bool sweep_ = false;  // some run may have ended since the last sweep
     uint64_t lastStepFrame_ = 0;  // the context frame of the last step
 };
 

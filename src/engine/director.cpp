@@ -113,11 +113,13 @@ void Director::end() {
         auto o = std::move(outgoing_);
         outgoing_.reset();
         o->exitTree(true);
+        Context::current().actions().holdWhileStepping(std::move(o));
     }
     if (running_) {
         auto r = std::move(running_);
         running_.reset();
         r->exitTree(true);
+        Context::current().actions().holdWhileStepping(std::move(r));
     }
 }
 

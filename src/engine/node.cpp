@@ -78,6 +78,7 @@ void Node::removeChild(Node* child, bool cleanup) {
             for (auto& c : n->children_) stack.push_back(c.get());
         }
     }
+    if (auto* c = Context::currentOrNull()) c->actions().holdWhileStepping(std::move(keep));
 }
 
 void Node::removeFromParent(bool cleanup) {
@@ -108,6 +109,7 @@ void Node::reparent(const Ptr& newParent, std::optional<int> z) {
     newParent->childrenDirty_ = true;
     if (newParent->running_ && !wasRunning) enterTree();
     else if (!newParent->running_ && wasRunning) exitTree(false);
+    if (auto* c = Context::currentOrNull()) c->actions().holdWhileStepping(std::move(keep));
 }
 
 void Node::beforeChildrenChange() const {
@@ -289,8 +291,10 @@ ActionHandle Node::runAction(const Action& action) {
 }
 
 void Node::stopActionsNoPrune() {
+    if (!runs_.first && !runs_.more) return;
     runs_.forEach([](ActionRun& r) { r.stopped = true; });
     runs_.clear();
+    if (auto* c = Context::currentOrNull()) c->actions().noteStopped();
 }
 
 void Node::stopAllActions() { stopActionsNoPrune(); }

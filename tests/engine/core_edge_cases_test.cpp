@@ -190,4 +190,67 @@ TEST_F(CoreEdgeCases, FlipsMirrorATrimmedFrameInsideItsBox) {
     }
 }
 
+// A node whose last owner lets go of it inside its own run's step stays whole until the step has
+// ended (the rest of the line still moves it), and is gone by the end of the frame.
+TEST_F(CoreEdgeCases, ANodeLetGoOfInsideItsOwnStepOutlivesTheStep) {
+    struct Case {
+        const char* name;
+        std::function<void(std::shared_ptr<Node>&)> letGo;
+    };
+    const Case cases[] = {
+        {"taken out without cleanup", [](std::shared_ptr<Node>& n) { n->removeFromParent(false); }},
+        {"moved under a parent nobody keeps", [](std::shared_ptr<Node>& n) { n->reparent(Node::make<Node>()); }},
+        {"its scene ended and let go of", [this](std::shared_ptr<Node>&) {
+             ctx.director().end();
+             scene.reset();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto n = box(*scene, 0, 0, 10, 10);
+        std::weak_ptr<Node> watch = n;
+        bool letGo = false;
+        std::vector<engine::ActionPtr> steps;
+        steps.push_back(std::make_unique<engine::CallFunc>([&] {
+            c.letGo(n);
+            n.reset();  // the test's own handle goes too
+            letGo = true;
+            EXPECT_FALSE(watch.expired());
+        }));
+        steps.push_back(std::make_unique<engine::MoveBy>(0, engine::Vec2{5, 0}));
+        steps.push_back(std::make_unique<engine::CallFunc>([&] {
+            auto alive = watch.lock();
+            ASSERT_TRUE(alive);
+            EXPECT_DOUBLE_EQ(alive->position().x, 5);
+        }));
+        n->runAction(engine::Sequence(std::move(steps)));
+        frame(1);
+        EXPECT_TRUE(letGo);
+        EXPECT_TRUE(watch.expired());
+        frame(1);
+        EXPECT_EQ(ctx.actions().size(), 0u);
+        if (!ctx.director().runningScene()) {
+            scene = Node::make<engine::Scene>();
+            ctx.director().runWithScene(scene);
+            frame(1);
+        }
+    }
+}
+
+// A run stopped by a run stepped after it lets go of its steps in the same frame.
+TEST_F(CoreEdgeCases, ARunStoppedLaterInTheFrameLetsGoOfItsStepsThatFrame) {
+    auto a = box(*scene, 0, 0, 10, 10);
+    auto b = box(*scene, 0, 0, 10, 10);
+    auto token = std::make_shared<int>(1);
+    std::weak_ptr<int> watch = token;
+    auto held = a->runAction(engine::Repeat(std::make_unique<engine::CallFunc>([token] { (void)token; }), 0));
+    token.reset();
+    // b's own run goes on, so nothing else ends in that frame.
+    b->runAction(engine::Repeat(std::make_unique<engine::CallFunc>([&] { held.stop(); }), 0));
+    frame(1);
+    EXPECT_TRUE(held.isDone());
+    EXPECT_TRUE(watch.expired());
+    EXPECT_FALSE(a->isInAction());
+}
+
 }  // namespace
