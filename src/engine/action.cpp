@@ -106,7 +106,16 @@ void ActionManager::step(double dt) {
         --unstarted_;
         guarded(r, [&] { r.action->start(*r.target); });
     }
+    // Large trees wait on memory: ask for the runs a few turns ahead, then for their nodes and
+    // actions (a run's storage, and its node's, stays while the run holds its weak reference).
+    constexpr size_t kAhead = 8;
     for (size_t i = 0; i < n; ++i) {
+        if (i + 2 * kAhead < n) __builtin_prefetch(runs_[i + 2 * kAhead].get());
+        if (i + kAhead < n) {
+            const ActionRun& next = *runs_[i + kAhead];
+            __builtin_prefetch(next.target);
+            __builtin_prefetch(next.action.get());
+        }
         ActionRun& r = *runs_[i];
         if (!r.started || !alive(r) || !r.target->isRunning()) continue;
         guarded(r, [&] {

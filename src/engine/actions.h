@@ -25,10 +25,10 @@ private:
     struct Share {};
     Sequence(Share, std::shared_ptr<const Steps> steps) : steps_(std::move(steps)) {}
     double stepOn(double dt);
-    std::shared_ptr<const Steps> steps_;
     ActionPtr current_;  // the running copy of step index_
     uint32_t index_ = 0;
     bool childStarted_ = false;
+    std::shared_ptr<const Steps> steps_;
 };
 
 class Spawn : public Action {

@@ -68,7 +68,9 @@ void Director::updateNodes(Node& n, double dt) {
         Node::ChildWalk& w;
         ~Unlink() { n.walks_ = w.outer; }
     } unlink{n, walk};
+    constexpr size_t kAhead = 8;  // large trees wait on memory: ask for the children a few turns ahead
     for (size_t i = 0; i < walk.list->size(); ++i) {
+        if (i + kAhead < walk.list->size()) __builtin_prefetch(&(*walk.list)[i + kAhead]->parent_);
         Node& c = *(*walk.list)[i];
         // A leaf with no update has nothing to do: skip the call.
         if (c.parent_ == &n && c.running_ && (c.updateScheduled_ || !c.children_.empty())) updateNodes(c, dt);

@@ -169,7 +169,6 @@ public:
     virtual TouchClaim onTouchBegan(double x, double y);
     virtual void onTouchMoved(double x, double y);
     virtual void onTouchEnded(double x, double y);
-    double lastTouchAccepted = -1e9;  // for the cool-down option
 
     // ---- properties ----
     bool existsProperty(const std::string& name) const;
@@ -216,10 +215,6 @@ public:
     Node* getParent() const { return parent_; }
     ActionHandle delayCall(std::function<void()> fn, double seconds);
 
-protected:
-    // Subclasses that own extra per-frame state (armatures, particles) step here.
-    Size contentSize_;
-
 private:
     friend class Director;
     friend struct ActionRun;
@@ -255,28 +250,39 @@ private:
     void beforeChildrenChange() const;
     void stopActionsNoPrune();
 
-    Node* parent_ = nullptr;
+    // What the frame (action steps, update walk, world transforms) reads and writes sits together,
+    // from byte 32 of the node on (two cache lines in a node block at the usual heap alignment,
+    // after the shared count, the vtable and the weak self handle): large trees wait on memory.
+    mutable ChildWalk* walks_ = nullptr;  // cold: fills the line the block begins in
     mutable std::vector<Ptr> children_;
-    mutable ChildWalk* walks_ = nullptr;
-    std::unique_ptr<Extra> extra_;
-    Runs runs_;
-    uint32_t arrival_ = 0;      // order among siblings of equal z
-    uint32_t nextArrival_ = 0;
-    Vec2 position_;
-    Vec2 anchor_;
-    double scaleX_ = 1, scaleY_ = 1, rotation_ = 0;
-    mutable double linear_[4] = {1, 0, 0, 1};  // a, b, c, d of nodeToParent while linearDirty_ is false
-    int z_ = 0;
-    uint8_t opacity_ = 255;
-    Color3 color_;
-    TouchState touchState_ = TouchState::Unbound;
-    bool ignoreAnchor_ = false;
-    bool visible_ = true;
+    Node* parent_ = nullptr;
     bool running_ = false;
-    bool rendered_ = false;
     bool updateScheduled_ = false;
     mutable bool childrenDirty_ = false;
     mutable bool linearDirty_ = true;
+    bool ignoreAnchor_ = false;
+    bool visible_ = true;
+    uint8_t opacity_ = 255;
+    TouchState touchState_ = TouchState::Unbound;
+    Vec2 position_;
+    Vec2 anchor_;
+    mutable double linear_[4] = {1, 0, 0, 1};  // a, b, c, d of nodeToParent while linearDirty_ is false
+    double scaleX_ = 1, scaleY_ = 1, rotation_ = 0;
+    // Colder: drawing, touch, sibling order, side storage.
+    int z_ = 0;
+    Color3 color_;
+    bool rendered_ = false;
+    uint32_t arrival_ = 0;      // order among siblings of equal z
+    uint32_t nextArrival_ = 0;
+    std::unique_ptr<Extra> extra_;
+    Runs runs_;
+
+protected:
+    // Subclasses that own extra per-frame state (armatures, particles) step here.
+    Size contentSize_;
+
+public:
+    double lastTouchAccepted = -1e9;  // for the cool-down option
 };
 
 }  // namespace engine
