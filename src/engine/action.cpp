@@ -106,23 +106,28 @@ void ActionManager::step(double dt) {
         --unstarted_;
         guarded(r, [&] { r.action->start(*r.target); });
     }
-    // Large trees wait on memory: ask for the runs a few turns ahead, then for their nodes and
-    // actions (a run's storage, and its node's, stays while the run holds its weak reference).
-    constexpr size_t kAhead = 8;
-    for (size_t i = 0; i < n; ++i) {
-        if (i + 2 * kAhead < n) __builtin_prefetch(runs_[i + 2 * kAhead].get());
-        if (i + kAhead < n) {
-            const ActionRun& next = *runs_[i + kAhead];
-            __builtin_prefetch(next.target);
-            __builtin_prefetch(next.action.get());
-        }
-        ActionRun& r = *runs_[i];
-        if (!r.started || !alive(r) || !r.target->isRunning()) continue;
+    auto stepRun = [&](ActionRun& r) {
+        if (!r.started || !alive(r) || !r.target->isRunning()) return;
         guarded(r, [&] {
             if (r.action->step(dt) != kRunning) r.done = true;
         });
         if (!live(r)) sweep_ = true;
+    };
+    // Large trees wait on memory: ask for the runs some turns ahead, then for their nodes and
+    // actions, then for what the actions step inside them. A run's storage and its node's stay
+    // while the run holds its weak reference, so the addresses are always there to ask for.
+    constexpr size_t kAhead = 16;
+    size_t i = 0;
+    for (; i + kAhead < n; ++i) {
+        __builtin_prefetch(runs_[i + kAhead].get());
+        const ActionRun& next = *runs_[i + kAhead * 3 / 4];
+        __builtin_prefetch(next.target);
+        __builtin_prefetch(next.action.get());
+        if (const Action* a = runs_[i + kAhead / 2]->action.get())
+            if (const Action* in = a->inside()) __builtin_prefetch(in);
+        stepRun(*runs_[i]);
     }
+    for (; i < n; ++i) stepRun(*runs_[i]);
     stepping_ = false;
     if (sweep_) {
         sweep_ = false;

@@ -26,6 +26,8 @@ public:
     bool endless() const { return duration() == std::numeric_limits<double>::infinity(); }
     // The run this action belongs to (set by the manager; nested steps share their parent's).
     virtual void setRun(ActionRun* r) { run_ = r; }
+    // The action this one steps inside it, if any (asked for ahead of the step in large trees).
+    virtual const Action* inside() const { return nullptr; }
     bool stopped() const;  // the run was stopped or its node went away
 
 protected:

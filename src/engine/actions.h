@@ -19,6 +19,7 @@ public:
     void start(Node& target) override;
     double step(double dt) override;
     double duration() const override;
+    const Action* inside() const override { return current_.get(); }
 
 private:
     using Steps = std::vector<ActionPtr>;
@@ -50,6 +51,7 @@ class Repeat : public Action {
 public:
     Repeat(ActionPtr inner, int count);
     ActionPtr clone() const override;
+    const Action* inside() const override { return inner_.get(); }
     void setRun(ActionRun* r) override;
     void start(Node& target) override;
     double step(double dt) override;
