@@ -35,7 +35,7 @@ void Director::applyPending() {
     if (outgoing_) {
         auto o = std::move(outgoing_);
         outgoing_.reset();
-        o->exitTree(true);
+        leave(std::move(o));
     }
     transition_.reset();
     // Fading to the scene already running would end it at the midpoint: switch at once instead.
@@ -45,7 +45,7 @@ void Director::applyPending() {
         outgoing_ = old;
         transition_ = Running{*trans, 0, false};
     } else if (old) {
-        old->exitTree(true);
+        leave(std::move(old));
     }
     running_->enterTree();
 }
@@ -99,7 +99,7 @@ void Director::step(double dt) {
             if (outgoing_) {
                 auto o = std::move(outgoing_);
                 outgoing_.reset();
-                o->exitTree(true);
+                leave(std::move(o));
             }
         }
         // The outgoing scene's destructors may have ended the director.
@@ -114,15 +114,20 @@ void Director::end() {
     if (outgoing_) {
         auto o = std::move(outgoing_);
         outgoing_.reset();
-        o->exitTree(true);
-        Context::current().actions().holdWhileStepping(std::move(o));
+        leave(std::move(o));
     }
     if (running_) {
         auto r = std::move(running_);
         running_.reset();
-        r->exitTree(true);
-        Context::current().actions().holdWhileStepping(std::move(r));
+        leave(std::move(r));
     }
+}
+
+// A frame stepped from an action's callback can switch or end scenes: the manager then keeps the
+// scene that left until its step ends, so the callback's own node is still there when it returns.
+void Director::leave(std::shared_ptr<Scene> scene) {
+    scene->exitTree(true);
+    Context::current().actions().holdWhileStepping(std::move(scene));
 }
 
 void Director::touchBegan(Vec2 p, int id) {

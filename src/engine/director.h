@@ -50,6 +50,7 @@ public:
 
 private:
     void applyPending();
+    void leave(std::shared_ptr<Scene> scene);  // exits the scene's tree and lets go of it
     void updateNodes(Node& n, double dt);
     std::shared_ptr<Scene> running_;
     std::shared_ptr<Scene> outgoing_;  // shown during the first half of a transition

@@ -204,6 +204,18 @@ TEST_F(CoreEdgeCases, ANodeLetGoOfInsideItsOwnStepOutlivesTheStep) {
              ctx.director().end();
              scene.reset();
          }},
+        {"its scene switched away in a frame stepped from the callback", [this](std::shared_ptr<Node>&) {
+             ctx.director().replaceScene(Node::make<engine::Scene>());
+             ctx.director().step();
+             scene.reset();
+         }},
+        {"its scene faded out past the midpoint in a frame stepped from the callback",
+         [this](std::shared_ptr<Node>&) {
+             ctx.director().replaceScene(Node::make<engine::Scene>(),
+                                         engine::Transition{"fade", 2 * engine::Director::kFrameStep});
+             ctx.director().step();
+             scene.reset();
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -229,10 +241,10 @@ TEST_F(CoreEdgeCases, ANodeLetGoOfInsideItsOwnStepOutlivesTheStep) {
         EXPECT_TRUE(watch.expired());
         frame(1);
         EXPECT_EQ(ctx.actions().size(), 0u);
-        if (!ctx.director().runningScene()) {
+        if (!scene) {
             scene = Node::make<engine::Scene>();
             ctx.director().runWithScene(scene);
-            frame(1);
+            frame(2);
         }
     }
 }
