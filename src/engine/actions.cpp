@@ -120,8 +120,11 @@ void Repeat::start(Node& target) {
     childStarted_ = false;
 }
 double Repeat::step(double dt) {
-    // The common case first: the inner action goes on.
-    if (childStarted_) {
+    for (;;) {
+        if (!childStarted_) {
+            childStarted_ = true;
+            inner_->start(*target_);
+        }
         double left = inner_->step(dt);
         if (stopped() || left == kRunning) return kRunning;
         childStarted_ = false;
@@ -129,24 +132,6 @@ double Repeat::step(double dt) {
         if (count_ > 0 && done_ >= count_) return left;
         // An endless cycle that takes no time runs once a frame, never spins.
         if (count_ == 0 && left >= dt - kTimeEpsilon) return kRunning;
-        dt = left;
-    }
-    return stepOn(dt);
-}
-double Repeat::stepOn(double dt) {
-    for (;;) {
-        if (!childStarted_) {
-            childStarted_ = true;
-            inner_->start(*target_);
-        }
-        double before = dt;
-        double left = inner_->step(dt);
-        if (stopped() || left == kRunning) return kRunning;
-        childStarted_ = false;
-        ++done_;
-        if (count_ > 0 && done_ >= count_) return left;
-        // An endless cycle that takes no time runs once a frame, never spins.
-        if (count_ == 0 && left >= before - kTimeEpsilon) return kRunning;
         dt = left;
     }
 }

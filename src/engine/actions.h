@@ -58,7 +58,6 @@ public:
     double duration() const override;
 
 private:
-    double stepOn(double dt);
     ActionPtr inner_;
     int count_;
     int done_ = 0;
