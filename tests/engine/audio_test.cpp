@@ -40,6 +40,11 @@ std::vector<uint8_t> wav(int rate, int samples) {
     return b;
 }
 
+void writeBytes(const stdfs::path& file, const std::vector<uint8_t>& bytes) {
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
 class AudioTest : public testing_support::EngineFixture {
 protected:
     AudioTest() {
@@ -51,10 +56,7 @@ protected:
         audio_ = dynamic_cast<RecordingAudio*>(&ctx.audio());
     }
     ~AudioTest() override { stdfs::remove_all(dir_); }
-    void write(const std::string& name, const std::vector<uint8_t>& bytes) {
-        std::ofstream(dir_ / name, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    }
+    void write(const std::string& name, const std::vector<uint8_t>& bytes) { writeBytes(dir_ / name, bytes); }
     RecordingAudio& audio() { return *audio_; }
 
     stdfs::path dir_;
@@ -181,18 +183,29 @@ TEST(WavDuration, ReadsWholeFilesAndRejectsBrokenOnes) {
     for (auto& b : broken) EXPECT_FALSE(wavDuration(b.bytes)) << b.what;
 }
 
-TEST(SdlAudioHandles, FollowTheMixerChannels) {
-    SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
-    Context ctx;
-    ctx.log.setEcho(false);
-    auto dir = stdfs::temp_directory_path() / ("tapling_sdl_audio_" + std::to_string(::getpid()));
-    stdfs::create_directories(dir);
-    {
-        auto bytes = wav(22050, 11025);
-        std::ofstream(dir / "beep.wav", std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+// The real mixer on SDL's dummy driver, reading a fresh folder that goes with the test.
+class SdlAudioTest : public ::testing::Test {
+protected:
+    SdlAudioTest() {
+        ctx.log.setEcho(false);
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir_ = stdfs::temp_directory_path() /
+               ("tapling_sdl_" + std::string(info->name()) + "_" + std::to_string(::getpid()));
+        stdfs::create_directories(dir_);
+        ctx.files().setRoot(dir_.string());
     }
-    ctx.files().setRoot(dir.string());
+    ~SdlAudioTest() override { stdfs::remove_all(dir_); }
+    void write(const std::string& name, const std::vector<uint8_t>& bytes) { writeBytes(dir_ / name, bytes); }
+
+    bool dummyDriver_ = SDL_setenv("SDL_AUDIODRIVER", "dummy", 0) == 0;  // before anything opens audio
+    Context ctx;
+    stdfs::path dir_;
+};
+class SdlAudioHandles : public SdlAudioTest {};
+class SdlAudioBroken : public SdlAudioTest {};
+
+TEST_F(SdlAudioHandles, FollowTheMixerChannels) {
+    write("beep.wav", wav(22050, 11025));
     {
         SdlAudio audio(ctx.files(), ctx.log);
         EXPECT_FALSE(audio.isPlaying(0));
@@ -218,28 +231,17 @@ TEST(SdlAudioHandles, FollowTheMixerChannels) {
             EXPECT_FALSE(audio.isMusicPlaying());
         }
     }
-    stdfs::remove_all(dir);
 }
 
 // Broken sound files through the real mixer: each is said once however often it is played, as an
 // effect or as music, with its name; nothing stops.
-TEST(SdlAudioBroken, EachBrokenFileIsSaidOnceByName) {
-    SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
-    Context ctx;
-    ctx.log.setEcho(false);
-    auto dir = stdfs::temp_directory_path() / ("tapling_sdl_broken_" + std::to_string(::getpid()));
-    stdfs::create_directories(dir);
-    auto put = [&](const std::string& name, const std::vector<uint8_t>& bytes) {
-        std::ofstream(dir / name, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    };
+TEST_F(SdlAudioBroken, EachBrokenFileIsSaidOnceByName) {
     const std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
     std::vector<uint8_t> garbage;
     for (int i = 0; i < 4096; ++i) garbage.push_back(uint8_t(i * 131 + 7));
-    put("empty.wav", {});
-    put("garbage.mp3", garbage);
-    put("picture.wav", png);
-    ctx.files().setRoot(dir.string());
+    write("empty.wav", {});
+    write("garbage.mp3", garbage);
+    write("picture.wav", png);
     {
         SdlAudio audio(ctx.files(), ctx.log);
         if (!audio.available()) GTEST_SKIP() << "no audio device, not even the dummy one";
@@ -254,7 +256,6 @@ TEST(SdlAudioBroken, EachBrokenFileIsSaidOnceByName) {
             EXPECT_EQ(lines, 1) << name;
         }
     }
-    stdfs::remove_all(dir);
 }
 
 }  // namespace
