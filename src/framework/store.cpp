@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "engine/context.h"
+#include "engine/value.h"
 #include "framework/framework.h"
 
 namespace qx {
@@ -25,6 +26,7 @@ Store& Store::operator=(Store&& o) noexcept {
         upsert_ = std::move(o.upsert_);
         erase_ = std::move(o.erase_);
         path_ = std::move(o.path_);
+        onWrite = std::move(o.onWrite);
     }
     return *this;
 }
@@ -209,6 +211,7 @@ bool Store::getBool(const std::string& key, bool fallback) {
 }
 
 void Store::setBool(const std::string& key, bool value) {
+    if (onWrite) onWrite(key, value ? "true" : "false");
     put(key, Kind::Bool, [&](sqlite3_stmt* s) { sqlite3_bind_int(s, 3, value ? 1 : 0); });
 }
 
@@ -223,6 +226,7 @@ double Store::getNumber(const std::string& key, double fallback) {
 }
 
 void Store::setNumber(const std::string& key, double value) {
+    if (onWrite) onWrite(key, engine::formatNumber(value));
     put(key, Kind::Number, [&](sqlite3_stmt* s) { sqlite3_bind_double(s, 3, value); });
 }
 
@@ -237,6 +241,7 @@ std::string Store::getString(const std::string& key, const std::string& fallback
 }
 
 void Store::setString(const std::string& key, const std::string& value) {
+    if (onWrite) onWrite(key, "\"" + value + "\"");
     put(key, Kind::String,
         [&](sqlite3_stmt* s) { sqlite3_bind_text(s, 3, value.data(), int(value.size()), SQLITE_TRANSIENT); });
 }
@@ -252,6 +257,7 @@ bool Store::contains(const std::string& key) {
 }
 
 void Store::remove(const std::string& key) {
+    if (onWrite) onWrite(key, "removed");
     if (!ensureOpen()) return;
     sqlite3_stmt* s = erase_.get();
     sqlite3_reset(s);

@@ -41,6 +41,10 @@ public:
     bool contains(const std::string& key);
     void remove(const std::string& key);
 
+    // Sees every write as it is made: the key and the value as text (true/false, a number as the
+    // script prints it, a string in quotes; "removed" for a removal). Tests record them.
+    std::function<void(const std::string& key, const std::string& value)> onWrite;
+
 private:
     struct DbClose {
         void operator()(sqlite3* db) const;

@@ -40,7 +40,7 @@ void Game::enterScene(const std::string& name, const engine::Value& params, cons
     app_.engine.log.print("enterScene " + name);
     std::optional<engine::Transition> t;
     if (!transition.empty()) t = engine::Transition{transition, seconds, colour};
-    director.replaceScene(scene, t);
+    if (director.replaceScene(scene, t) && onEnter) onEnter(name, params, transition);
 }
 
 std::shared_ptr<engine::Scene> Game::wrapScene(const std::string& module, const engine::Value& args) {

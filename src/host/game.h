@@ -1,5 +1,6 @@
 // The host object `game`: starts the app on the pack's first scene and switches scenes by name.
 #pragma once
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,6 +33,10 @@ public:
     // A scene to start on instead of the pack's first (development).
     std::optional<std::string> startScene;
     engine::Value startSceneArgs;
+    // Sees every switch enterScene asks the director for: the name, its parameters and the
+    // transition's name ("" for none). Tests record them.
+    std::function<void(const std::string& name, const engine::Value& params, const std::string& transition)>
+        onEnter;
 
 private:
     App& app_;

@@ -44,11 +44,15 @@ Harness::~Harness() {
 
 void Harness::start() {
     app_->engine.guard([&] { app_->game.startup(); });
+    if (afterStartup) afterStartup();
     frames(1);
 }
 
 void Harness::frames(int n) {
-    for (int i = 0; i < n; ++i) app_->engine.director().step();
+    for (int i = 0; i < n; ++i) {
+        app_->engine.director().step();
+        if (afterFrame) afterFrame();
+    }
 }
 
 void Harness::advance(double seconds) { frames(int(seconds * 60 + 0.5)); }

@@ -44,6 +44,9 @@ public:
     // Draws the current frame with the software renderer and writes it as PNG.
     bool screenshot(const std::string& path, int width = 960, int height = 540) const;
 
+    // Called after the pack's start-up and after every frame the harness steps (recorded roads).
+    std::function<void()> afterStartup, afterFrame;
+
     engine::RecordingAudio& audio();
     host::App& app() { return *app_; }
     engine::Context& engine() { return app_->engine; }
