@@ -135,8 +135,8 @@ TEST(RecommendApps, FeelingLinksHaveEveryLanguage) {
         EXPECT_EQ(l.android.size(), 10u) << l.appkey;
         for (const char* lang : feeling::RecommendAppLinks::kLanguages) {
             ASSERT_TRUE(l.ios.count(lang)) << lang;
-            EXPECT_EQ(l.ios.at(lang).rfind(shared::storeLinkPrefix("https://itunes.apple.com", shared::regionTag(lang)), 0), 0u)
-                << l.ios.at(lang);
+            auto prefix = shared::storeLinkPrefix("https://itunes.apple.com", shared::regionTag(lang));
+            EXPECT_EQ(l.ios.at(lang).rfind(prefix, 0), 0u) << l.ios.at(lang);
             if (std::string(lang) != "zh") {
                 EXPECT_EQ(l.android.at(lang), "https://play.google.com/store/apps/details?id=" + l.androidkey);
             }

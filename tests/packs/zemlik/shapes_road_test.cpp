@@ -196,7 +196,8 @@ TEST_F(ShapeRoad, AShapeSceneWithoutGuideOrRainLayerSwitchesAllTheSame) {
 class HeadlessShape : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(HeadlessShape, DrawsTheSceneWithItsWheel) {
-    auto shot = testing_support::runHeadlessShot({"--pack", "zemlik", "--headless", "--scene", GetParam(), "--seconds", "3"});
+    auto shot =
+        testing_support::runHeadlessShot({"--pack", "zemlik", "--headless", "--scene", GetParam(), "--seconds", "3"});
     EXPECT_EQ(shot.run.status, 0) << shot.run.output;
     auto& image = shot.image;
     ASSERT_TRUE(image) << "no screenshot written";
