@@ -2,7 +2,6 @@
 // kind's bytes) for every kind of asset: the error names the file, the rest of the scene is built,
 // and its way out still works.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -25,6 +24,8 @@
 #include "support/goods_moves.h"
 #include "support/harness.h"
 #include "support/robot.h"
+#include "support/screenshots.h"
+#include "support/test_folder.h"
 
 namespace {
 
@@ -53,16 +54,9 @@ std::string readAll(const fs::path& p) {
 // A linked copy of the generated res/ with one file broken; removed with it.
 class BrokenTree {
 public:
-    BrokenTree(const std::string& file, Damage damage) {
+    BrokenTree(const std::string& file, Damage damage) : root_("broken") {
         const fs::path from = TAPLING_ARCHIVE_DIR;
-        root_ = fs::temp_directory_path() / ("tapling-broken-" + std::to_string(::getpid()) + "-" +
-                                             std::to_string(std::random_device{}()));
-        fs::create_directories(root_);
-        for (auto& e : fs::recursive_directory_iterator(from)) {
-            auto to = root_ / fs::relative(e.path(), from);
-            if (e.is_directory()) fs::create_directories(to);
-            else fs::create_symlink(e.path(), to);
-        }
+        root_.linkTree(from);
         const fs::path target = root_ / file;
         const std::string real = readAll(from / file);
         fs::remove(target);
@@ -84,14 +78,10 @@ public:
         }
         std::ofstream(target, std::ios::binary) << bytes;
     }
-    ~BrokenTree() {
-        std::error_code ec;
-        fs::remove_all(root_, ec);
-    }
     std::string root() const { return root_.string() + "/"; }
 
 private:
-    fs::path root_;
+    testing_support::TestFolder root_;
 };
 
 host::Settings numberSettings() {
@@ -158,9 +148,7 @@ TEST_P(HubBroken, TheErrorNamesTheFileAndTheHubIsBuiltAndLeadsOn) {
     EXPECT_EQ(hub->buildings().size(), intactBuildings);
     if (damage == Damage::Garbage) {
         // The picture to look at: the hub with the stand-in in its place.
-        auto dir = fs::path(TAPLING_ARCHIVE_DIR).parent_path() / "screenshots";
-        fs::create_directories(dir);
-        EXPECT_TRUE(h.screenshot((dir / ("broken_hub_" + std::string(c.kind) + ".png")).string()));
+        EXPECT_TRUE(h.screenshot(testing_support::screenshotPath("broken_hub_" + std::string(c.kind) + ".png")));
     }
 
     auto shop = hub->buildings().at("shopping");

@@ -5,10 +5,10 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 
 #include "engine/image_io.h"
 #include "support/program.h"
+#include "support/test_folder.h"
 
 namespace fs = std::filesystem;
 using testing_support::runProgram;
@@ -17,15 +17,6 @@ namespace {
 
 class Program : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::random_device rd;
-        dir_ = fs::temp_directory_path() / ("tapling-program-" + std::to_string(rd()));
-        fs::create_directories(dir_);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
     std::string path(const std::string& name) const { return (dir_ / name).string(); }
     void write(const std::string& name, const std::string& text) const { std::ofstream(path(name)) << text; }
     // Runs with its own data folder.
@@ -33,7 +24,7 @@ protected:
         env.push_back("XDG_DATA_HOME=" + dir_.string());
         return runProgram(args, env, dir_.string());
     }
-    fs::path dir_;
+    testing_support::TestFolder dir_{"program"};
 };
 
 struct BadInput {

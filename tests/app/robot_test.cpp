@@ -21,6 +21,7 @@
 #include "support/goods_moves.h"
 #include "support/harness.h"
 #include "support/robot.h"
+#include "support/screenshots.h"
 
 namespace {
 
@@ -124,9 +125,7 @@ TEST_P(RobotChild, PlaysTheSceneAndFindsTheWayBack) {
     for (auto& s : robot.scenesSeen()) played += (played.empty() ? "" : ", ") + s;
     {
         // What the child left on the screen, to look at.
-        auto dir = std::filesystem::path(TAPLING_ARCHIVE_DIR).parent_path() / "screenshots" / "robot";
-        std::filesystem::create_directories(dir);
-        EXPECT_TRUE(h.screenshot((dir / (c.pack + "_" + c.label + ".png")).string()));
+        EXPECT_TRUE(h.screenshot(testing_support::screenshotPath("robot/" + c.pack + "_" + c.label + ".png")));
     }
     // Its hands off for a moment: what its last touches started comes to rest.
     ASSERT_TRUE(robot.frames(60 * 3)) << robot.why();

@@ -1,7 +1,6 @@
 #include "engine/armature.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -14,6 +13,7 @@
 #include "engine/image_io.h"
 #include "engine/sprite_frame_cache.h"
 #include "support/engine_fixture.h"
+#include "support/test_folder.h"
 
 namespace engine {
 namespace {
@@ -72,16 +72,10 @@ std::string atlasPlist() {
 class ArmatureTest : public testing_support::EngineFixture {
 protected:
     ArmatureTest() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = stdfs::temp_directory_path() /
-               ("tapling_armature_" + std::string(info->name()) + "_" + std::to_string(::getpid()));
-        stdfs::remove_all(dir_);
-        stdfs::create_directories(dir_);
         write("tester.xml", kSkeleton);
         write("tester.plist", atlasPlist());
         savePng(Image(128, 64, {200, 100, 50, 255}), path("tester.png"));
     }
-    ~ArmatureTest() override { stdfs::remove_all(dir_); }
 
     std::string path(const std::string& rel) const { return (dir_ / rel).string(); }
     void write(const std::string& rel, const std::string& text) const {
@@ -106,7 +100,7 @@ protected:
         return out;
     }
 
-    stdfs::path dir_;
+    testing_support::TestFolder dir_{"armature"};
     std::vector<std::string> events;
 };
 

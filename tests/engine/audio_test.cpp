@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -14,6 +13,7 @@
 #include "engine/files.h"
 #include "engine/sdl_audio.h"
 #include "support/engine_fixture.h"
+#include "support/test_folder.h"
 
 namespace engine {
 namespace {
@@ -48,18 +48,15 @@ void writeBytes(const stdfs::path& file, const std::vector<uint8_t>& bytes) {
 class AudioTest : public testing_support::EngineFixture {
 protected:
     AudioTest() {
-        dir_ = stdfs::temp_directory_path() / ("tapling_audio_test_" + std::to_string(::getpid()));
-        stdfs::create_directories(dir_);
         write("half.wav", wav(22050, 11025));  // 0.5 s
         write("garbage.mp3", {'I', 'D', '3', 0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
         ctx.files().setRoot(dir_.string());
         audio_ = dynamic_cast<RecordingAudio*>(&ctx.audio());
     }
-    ~AudioTest() override { stdfs::remove_all(dir_); }
     void write(const std::string& name, const std::vector<uint8_t>& bytes) { writeBytes(dir_ / name, bytes); }
     RecordingAudio& audio() { return *audio_; }
 
-    stdfs::path dir_;
+    testing_support::TestFolder dir_{"audio"};
     RecordingAudio* audio_ = nullptr;
 };
 
@@ -188,21 +185,39 @@ class SdlAudioTest : public ::testing::Test {
 protected:
     SdlAudioTest() {
         ctx.log.setEcho(false);
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = stdfs::temp_directory_path() /
-               ("tapling_sdl_" + std::string(info->name()) + "_" + std::to_string(::getpid()));
-        stdfs::create_directories(dir_);
         ctx.files().setRoot(dir_.string());
     }
-    ~SdlAudioTest() override { stdfs::remove_all(dir_); }
     void write(const std::string& name, const std::vector<uint8_t>& bytes) { writeBytes(dir_ / name, bytes); }
 
     bool dummyDriver_ = SDL_setenv("SDL_AUDIODRIVER", "dummy", 0) == 0;  // before anything opens audio
     Context ctx;
-    stdfs::path dir_;
+    testing_support::TestFolder dir_{"sdl_audio"};
 };
 class SdlAudioHandles : public SdlAudioTest {};
 class SdlAudioBroken : public SdlAudioTest {};
+
+TEST_F(SdlAudioHandles, PlayByHandleAndTheLengthsAreRead) {
+    write("beep.wav", wav(22050, 11025));
+    {
+        SdlAudio audio(ctx.files(), ctx.log);
+        auto d = audio.duration("beep.wav");
+        ASSERT_TRUE(d);
+        EXPECT_NEAR(*d, 0.5, 0.01);
+        EXPECT_FALSE(audio.duration("missing.wav"));
+        EXPECT_EQ(audio.playEffect("missing.wav"), 0);
+        if (audio.available()) {
+            int a = audio.playEffect("beep.wav", true), b = audio.playEffect("beep.wav", true);
+            EXPECT_GT(a, 0);
+            EXPECT_NE(a, b);
+            audio.stopEffect(a);
+            audio.stopEffect(a);  // twice is harmless
+            audio.stopAllEffects();
+        }
+        audio.playMusic("beep.wav", true);
+        audio.stopMusic(true);
+        EXPECT_FALSE(audio.isMusicPlaying());
+    }
+}
 
 TEST_F(SdlAudioHandles, FollowTheMixerChannels) {
     write("beep.wav", wav(22050, 11025));

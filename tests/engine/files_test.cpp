@@ -1,7 +1,6 @@
 #include "engine/files.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -10,6 +9,7 @@
 #include <utility>
 
 #include "engine/log.h"
+#include "support/test_folder.h"
 
 namespace engine {
 namespace {
@@ -19,25 +19,13 @@ namespace stdfs = std::filesystem;
 // A scratch directory per test, removed afterwards.
 class FilesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = stdfs::temp_directory_path() /
-               ("tapling_files_" + std::string(info->name()) + "_" + std::to_string(::getpid()));
-        stdfs::remove_all(dir_);
-        stdfs::create_directories(dir_);
-    }
-    void TearDown() override { stdfs::remove_all(dir_); }
-
     std::string path(const std::string& rel) const { return (dir_ / rel).string(); }
-    void write(const std::string& rel, const std::string& bytes) const {
-        stdfs::create_directories((dir_ / rel).parent_path());
-        std::ofstream(dir_ / rel, std::ios::binary) << bytes;
-    }
+    void write(const std::string& rel, const std::string& bytes) const { dir_.write(rel, bytes); }
     void write(const std::string& rel, const std::vector<uint8_t>& bytes) const {
         write(rel, std::string(bytes.begin(), bytes.end()));
     }
 
-    stdfs::path dir_;
+    testing_support::TestFolder dir_{"files"};
 };
 
 uint32_t crc32(const std::string& data) {

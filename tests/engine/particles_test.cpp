@@ -1,7 +1,6 @@
 #include "engine/particles.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -12,6 +11,7 @@
 #include "engine/drawlist.h"
 #include "engine/image_io.h"
 #include "support/engine_fixture.h"
+#include "support/test_folder.h"
 
 namespace engine {
 namespace {
@@ -21,13 +21,8 @@ namespace stdfs = std::filesystem;
 class ParticlesTest : public testing_support::EngineFixture {
 protected:
     ParticlesTest() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = stdfs::temp_directory_path() /
-               ("tapling_particles_" + std::string(info->name()) + "_" + std::to_string(::getpid()));
-        stdfs::remove_all(dir_);
         stdfs::create_directories(dir_ / "fx");
     }
-    ~ParticlesTest() override { stdfs::remove_all(dir_); }
 
     std::string path(const std::string& rel) const { return (dir_ / rel).string(); }
     // An emitter file with defaults overridden by the given keys (numbers, or strings when quoted).
@@ -66,7 +61,7 @@ protected:
         return out;
     }
 
-    stdfs::path dir_;
+    testing_support::TestFolder dir_{"particles"};
 };
 
 TEST_F(ParticlesTest, EmitsAtMaxOverLifeAndDrawsOneQuadEach) {

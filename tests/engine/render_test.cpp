@@ -1,18 +1,13 @@
-// Frames drawn with the software renderer, checked pixel by pixel; the label and audio back ends.
+// Frames drawn with the software renderer, checked pixel by pixel; the label back end.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 
 #include "engine/drawlist.h"
 #include "engine/files.h"
 #include "engine/label.h"
 #include "engine/screen.h"
-#include "engine/sdl_audio.h"
 #include "engine/sdl_window.h"
 #include "engine/soft_renderer.h"
 #include "engine/texture_cache.h"
@@ -501,55 +496,6 @@ TEST_F(RenderTest, LabelWrapsAtItsWidth) {
     label->setDimensions({120, 0});
     EXPECT_LE(label->contentSize().width, 120);
     EXPECT_GT(label->contentSize().height, oneLine * 2.5);
-}
-
-// ---- audio ----
-
-std::vector<uint8_t> wav(int rate, int samples) {
-    std::vector<uint8_t> b;
-    auto u32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) b.push_back(uint8_t(v >> (8 * i))); };
-    auto u16 = [&](uint16_t v) { b.push_back(uint8_t(v)); b.push_back(uint8_t(v >> 8)); };
-    b.insert(b.end(), {'R', 'I', 'F', 'F'});
-    u32(36 + samples * 2);
-    b.insert(b.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
-    u32(16); u16(1); u16(1); u32(uint32_t(rate)); u32(uint32_t(rate * 2)); u16(2); u16(16);
-    b.insert(b.end(), {'d', 'a', 't', 'a'});
-    u32(uint32_t(samples * 2));
-    for (int i = 0; i < samples; ++i) u16(uint16_t(int16_t(8000 * std::sin(i * 0.1))));
-    return b;
-}
-
-TEST(SdlAudio, PlaysByHandleAndReadsLengths) {
-    SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
-    Context ctx;
-    ctx.log.setEcho(false);
-    auto dir = std::filesystem::temp_directory_path() / ("tapling_audio_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    {
-        auto bytes = wav(22050, 11025);
-        std::ofstream(dir / "beep.wav", std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), long(bytes.size()));
-    }
-    ctx.files().setRoot(dir.string());
-    {
-        SdlAudio audio(ctx.files(), ctx.log);
-        auto d = audio.duration("beep.wav");
-        ASSERT_TRUE(d);
-        EXPECT_NEAR(*d, 0.5, 0.01);
-        EXPECT_FALSE(audio.duration("missing.wav"));
-        EXPECT_EQ(audio.playEffect("missing.wav"), 0);
-        if (audio.available()) {
-            int a = audio.playEffect("beep.wav", true), b = audio.playEffect("beep.wav", true);
-            EXPECT_GT(a, 0);
-            EXPECT_NE(a, b);
-            audio.stopEffect(a);
-            audio.stopEffect(a);  // twice is harmless
-            audio.stopAllEffects();
-        }
-        audio.playMusic("beep.wav", true);
-        audio.stopMusic(true);
-        EXPECT_FALSE(audio.isMusicPlaying());
-    }
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

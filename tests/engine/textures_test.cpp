@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 #include <png.h>
-#include <unistd.h>
 
 #include <csetjmp>
 #include <filesystem>
@@ -13,6 +12,7 @@
 #include "engine/sprite_frame_cache.h"
 #include "engine/texture.h"
 #include "engine/texture_cache.h"
+#include "support/test_folder.h"
 
 namespace engine {
 namespace {
@@ -94,28 +94,19 @@ void expectSameImage(const Image& a, const Image& b) {
 class TextureFiles : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = stdfs::temp_directory_path() / ("tapling_tex_" + std::string(info->test_suite_name()) + "_" +
-                                               info->name() + "_" + std::to_string(::getpid()));
-        stdfs::remove_all(dir_);
-        stdfs::create_directories(dir_);
         files.setRoot(dir_.string());
         files.addSearchPath("res/");
         log.setEcho(false);
         files.setLog(&log);
     }
-    void TearDown() override { stdfs::remove_all(dir_); }
 
-    void write(const std::string& rel, const std::string& text) const {
-        stdfs::create_directories((dir_ / rel).parent_path());
-        std::ofstream(dir_ / rel, std::ios::binary) << text;
-    }
+    void write(const std::string& rel, const std::string& text) const { dir_.write(rel, text); }
     void writePng(const std::string& rel, const Image& im) const {
         stdfs::create_directories((dir_ / rel).parent_path());
         ASSERT_TRUE(savePng(im, (dir_ / rel).string()));
     }
 
-    stdfs::path dir_;
+    testing_support::TestFolder dir_{"tex"};
     Log log;
     FileSystem files;
 };

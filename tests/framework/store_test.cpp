@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,6 +9,7 @@
 #include "engine/context.h"
 #include "framework/framework.h"
 #include "framework/store.h"
+#include "support/test_folder.h"
 
 namespace {
 
@@ -20,15 +20,10 @@ class StoreTest : public ::testing::Test {
 protected:
     StoreTest() {
         ctx.log.setEcho(false);
-        dir = fs::temp_directory_path() / ("tapling_store_" + std::to_string(::getpid()) + "_" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
         file = (dir / "user.db").string();
     }
-    ~StoreTest() override { fs::remove_all(dir); }
     engine::Context ctx;
-    fs::path dir;
+    testing_support::TestFolder dir{"store"};
     std::string file;
 };
 

@@ -1,8 +1,5 @@
 #include "support/harness.h"
 
-#include <filesystem>
-#include <random>
-
 #include "engine/director.h"
 #include "engine/files.h"
 #include "engine/drawlist.h"
@@ -21,11 +18,7 @@ host::Settings Harness::testSettings() {
 }
 
 Harness::Harness(host::PackRegistry packs, host::Settings settings) : packs_(std::move(packs)) {
-    std::random_device rd;
-    auto dir = std::filesystem::temp_directory_path() / ("tapling-test-" + std::to_string(rd()));
-    std::filesystem::create_directories(dir);
-    dataDir_ = dir.string();
-    if (settings.dataDir.empty()) settings.dataDir = dataDir_;
+    if (settings.dataDir.empty()) settings.dataDir = dataDir_.string();
     app_ = std::make_unique<host::App>(std::move(settings), packs_);
     app_->engine.log.setEcho(false);
     app_->engine.errorTrap = [this](const std::string& m, const std::string&) { errors_.push_back(m); };
@@ -33,13 +26,12 @@ Harness::Harness(host::PackRegistry packs, host::Settings settings) : packs_(std
     // Tests read the repository's own files first, then the generated asset tree of the build.
     app_->engine.files().setRoot(TAPLING_SOURCE_DIR);
 #endif
-    qx::fw().store.open((std::filesystem::path(dataDir_) / "store.sqlite").string());
+    qx::fw().store.open((dataDir_ / "store.sqlite").string());
 }
 
 Harness::~Harness() {
+    // The app (and its store) goes before its data folder.
     app_.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(dataDir_, ec);
 }
 
 void Harness::start() {

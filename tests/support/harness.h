@@ -9,6 +9,7 @@
 #include "engine/audio.h"
 #include "engine/node.h"
 #include "host/app.h"
+#include "support/test_folder.h"
 
 namespace testing_support {
 
@@ -52,11 +53,12 @@ public:
     engine::Context& engine() { return app_->engine; }
     // Script errors that reached the trap, as their messages.
     const std::vector<std::string>& errors() const { return errors_; }
-    const std::string& dataDir() const { return dataDir_; }
+    // The app's data folder (its store), removed with the harness.
+    std::string dataDir() const { return dataDir_.string(); }
 
 private:
     host::PackRegistry packs_;
-    std::string dataDir_;
+    TestFolder dataDir_{"harness"};
     std::unique_ptr<host::App> app_;
     std::vector<std::string> errors_;
 };

@@ -3,10 +3,10 @@
 #include <sys/wait.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
-#include <random>
 #include <sstream>
+
+#include "support/test_folder.h"
 
 namespace testing_support {
 
@@ -23,8 +23,8 @@ std::string word(const std::string& s) {
 
 ProgramRun runProgram(const std::vector<std::string>& args, const std::vector<std::string>& env,
                       const std::string& workDir) {
-    std::random_device rd;
-    auto log = std::filesystem::temp_directory_path() / ("tapling-run-" + std::to_string(rd()) + ".log");
+    TestFolder out("run");
+    auto log = out / "output.log";
     std::string cmd;
     if (!workDir.empty()) cmd += "cd " + word(workDir) + " && ";
     cmd += "env";
@@ -43,16 +43,11 @@ ProgramRun runProgram(const std::vector<std::string>& args, const std::vector<st
     std::ostringstream text;
     text << in.rdbuf();
     run.output = text.str();
-    std::error_code ec;
-    std::filesystem::remove(log, ec);
     return run;
 }
 
 HeadlessShot runHeadlessShot(std::vector<std::string> args) {
-    namespace stdfs = std::filesystem;
-    std::random_device rd;
-    auto dir = stdfs::temp_directory_path() / ("tapling-shot-" + std::to_string(rd()));
-    stdfs::create_directories(dir);
+    TestFolder dir("shot");
     auto shot = (dir / "shot.png").string();
     args.push_back("--screenshot");
     args.push_back(shot);
@@ -61,8 +56,6 @@ HeadlessShot runHeadlessShot(std::vector<std::string> args) {
     std::ifstream in(shot, std::ios::binary);
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
     out.image = engine::decodePng(bytes);
-    std::error_code ec;
-    stdfs::remove_all(dir, ec);
     return out;
 }
 

@@ -26,7 +26,9 @@ void registerPack(host::PackDef& def) {
         };
     }
     def.modules["app.gameplay.layer.MainLayer"] = factoryOf<gameplay::Main>();
-    // Stand-in rounds until the games land: find-me, connect-me, sort-me.
+    // Stand-in rounds until the games land: find-me, connect-me, sort-me. app.findme.layer.MainLayer,
+    // app.connectme.layer.MainLayer and app.classme.layer.MainLayer are one round layer, which
+    // lives in app/standin/RoundLayer, each made with its game's index.
     const char* games[] = {"findme", "connectme", "classme"};
     for (int g = 1; g <= 3; ++g) {
         def.modules[MonsterScene::layerModule(games[g - 1])] = [g](const engine::Value& params) -> std::shared_ptr<engine::Node> {

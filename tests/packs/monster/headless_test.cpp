@@ -4,11 +4,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <random>
 
 #include "engine/image_io.h"
 #include "monster_fixture.h"
 #include "support/program.h"
+#include "support/test_folder.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ std::optional<engine::Image> readPng(const std::filesystem::path& path) {
 
 TEST(MonsterHeadless, DrawsTheHomeAndConnectMe) {
     auto dir = monster_test::screenshotDir();
-    auto data = std::filesystem::temp_directory_path() / ("tapling-monster-" + std::to_string(std::random_device{}()));
+    testing_support::TestFolder data("monster");
     std::vector<std::string> env = {"XDG_DATA_HOME=" + data.string()};
     auto home = dir / "monster_headless_home.png", connect = dir / "monster_headless_connectme.png";
     std::filesystem::remove(home);
@@ -36,8 +36,6 @@ TEST(MonsterHeadless, DrawsTheHomeAndConnectMe) {
     ASSERT_TRUE(homeImage && connectImage);
     EXPECT_EQ(homeImage->width, 960);
     EXPECT_NE(homeImage->pixels, connectImage->pixels);
-    std::error_code ec;
-    std::filesystem::remove_all(data, ec);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "packs/monster/app/standin/RoundLayer.h"
 #include "packs/monster/app/standin/RoundMonster.h"
 #include "support/harness.h"
+#include "support/screenshots.h"
 
 namespace monster_test {
 
@@ -31,15 +32,7 @@ inline host::Settings settings(int width = 960, int height = 540) {
     return s;
 }
 
-inline std::filesystem::path screenshotDir() {
-#ifdef TAPLING_ARCHIVE_DIR
-    auto dir = std::filesystem::path(TAPLING_ARCHIVE_DIR).parent_path() / "screenshots";
-#else
-    auto dir = std::filesystem::current_path() / "screenshots";
-#endif
-    std::filesystem::create_directories(dir);
-    return dir;
-}
+using testing_support::screenshotDir;
 
 class MonsterGame : public ::testing::Test {
 protected:

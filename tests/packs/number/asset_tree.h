@@ -11,7 +11,7 @@
 
 #include "engine/files.h"
 #include "support/harness.h"
-#include "test_folder.h"
+#include "support/test_folder.h"
 
 namespace number_test {
 
@@ -24,11 +24,7 @@ public:
         std::string root = TAPLING_ARCHIVE_DIR;
         if (!without.empty()) {
             const auto& copy = copy_.emplace(tag).path();
-            for (auto& e : stdfs::recursive_directory_iterator(root)) {
-                auto to = copy / stdfs::relative(e.path(), root);
-                if (e.is_directory()) stdfs::create_directories(to);
-                else stdfs::create_symlink(e.path(), to);
-            }
+            copy_->linkTree(root);
             for (auto& f : without) EXPECT_GT(stdfs::remove_all(copy / f), 0u) << f;
             root = copy.string();
         }
@@ -39,7 +35,7 @@ public:
     }
 
 private:
-    std::optional<TestFolder> copy_;
+    std::optional<testing_support::TestFolder> copy_;
 };
 
 }  // namespace number_test

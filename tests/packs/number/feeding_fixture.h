@@ -30,8 +30,8 @@
 #include "packs/number/app/select/layer/MainLayer.h"
 #include "asset_tree.h"
 #include "game_support.h"
-#include "test_folder.h"
 #include "support/harness.h"
+#include "support/test_folder.h"
 
 namespace feeding_test {
 
@@ -173,7 +173,7 @@ protected:
     testing_support::Harness h;
 
 private:
-    number_test::TestFolder dir_;
+    testing_support::TestFolder dir_;
     std::optional<number_test::AssetTree> tree_;
 };
 

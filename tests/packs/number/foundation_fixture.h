@@ -13,7 +13,7 @@
 #include "engine/scene.h"
 #include "support/harness.h"
 #include "number_fixture.h"
-#include "test_folder.h"
+#include "support/test_folder.h"
 
 namespace number_test {
 
@@ -97,7 +97,7 @@ protected:
 
     testing_support::Harness h;
     std::shared_ptr<engine::Scene> scene;
-    number_test::TestFolder dir_;
+    testing_support::TestFolder dir_;
 };
 
 }  // namespace number_test

@@ -13,6 +13,7 @@
 #include "packs/number/com/LStatix.h"
 #include "packs/number/register.h"
 #include "support/harness.h"
+#include "support/screenshots.h"
 
 namespace number_test {
 
@@ -66,13 +67,7 @@ inline int statixSent(const std::string& event) {
     return timesSent(id);
 }
 
-// A file in the tests' screenshot folder (beside the test program), made when needed.
-inline std::string screenshotPath(const std::string& name) {
-    namespace stdfs = std::filesystem;
-    auto dir = stdfs::read_symlink("/proc/self/exe").parent_path() / "screenshots";
-    stdfs::create_directories(dir);
-    return (dir / name).string();
-}
+using testing_support::screenshotPath;
 
 // The middle of a node's box, in world points.
 inline engine::Vec2 centreOf(const engine::Node& n) {

@@ -14,7 +14,7 @@
 #include "support/harness.h"
 #include "game_support.h"
 #include "number_fixture.h"
-#include "test_folder.h"
+#include "support/test_folder.h"
 
 namespace goods_test {
 
@@ -130,7 +130,7 @@ protected:
     std::shared_ptr<number::goods::Main> layer;
 
 private:
-    number_test::TestFolder dir_;
+    testing_support::TestFolder dir_;
 };
 
 }  // namespace goods_test

@@ -11,6 +11,7 @@
 #include "packs/number/app/common/node/NumberSprite.h"
 #include "packs/number/app/common/node/PanelNode.h"
 #include "packs/number/foundation_fixture.h"
+#include "support/screenshots.h"
 
 namespace number_test {
 namespace {
@@ -273,7 +274,7 @@ TEST_F(NumbersTest, SceneWithPanelStarAndActor) {
     EXPECT_TRUE(h.errors().empty());
     EXPECT_TRUE(cycle->_cycleParticle);
     EXPECT_DOUBLE_EQ(panel->getNumberSprite()->contentSize().width, 47);
-    auto path = (stdfs::temp_directory_path() / "tapling_number_foundation_scene.png").string();
+    auto path = testing_support::screenshotPath("number_foundation_scene.png");
     ASSERT_TRUE(h.screenshot(path));
     EXPECT_TRUE(stdfs::file_size(path) > 0);
 }

@@ -33,6 +33,7 @@
 #include "packs/number/register.h"
 #include "packs/number/skeleton_origin.h"
 #include "support/harness.h"
+#include "support/screenshots.h"
 #include "game_support.h"
 
 namespace {
@@ -628,12 +629,7 @@ TEST(HubAds, EverySecondRenderShowsAnAd) {
 TEST_F(Hub, Screenshot) {
     start();
     h.advance(2.0);
-#ifdef TAPLING_ARCHIVE_DIR
-    stdfs::path out = stdfs::path(TAPLING_ARCHIVE_DIR).parent_path() / "screenshots" / "select_hub.png";
-#else
-    stdfs::path out = stdfs::current_path() / "screenshots" / "select_hub.png";
-#endif
-    stdfs::create_directories(out.parent_path());
+    stdfs::path out = testing_support::screenshotPath("select_hub.png");
     ASSERT_TRUE(h.screenshot(out.string()));
     std::ifstream in(out, std::ios::binary);
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -2,13 +2,13 @@
 // missing narration. Errors reach the trap; the app runs on and the page keeps answering.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 
 #include <algorithm>
 #include <set>
 
 #include "packs/zemlik/app/gameplay/layer/MainLayer.h"
 #include "packs/zemlik/zemlik_fixture.h"
+#include "support/test_folder.h"
 
 namespace {
 
@@ -20,27 +20,14 @@ namespace stdfs = std::filesystem;
 // A copy of the generated tree (files linked, not copied) without the given files.
 class FixtureTree {
 public:
-    explicit FixtureTree(const std::set<std::string>& without) {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = stdfs::temp_directory_path() / ("tapling_zemlik_" + std::string(test->name()) + "_" + std::to_string(::getpid()));
-        stdfs::remove_all(dir_);
-        auto from = zemlik_test::generatedTree();
-        for (const auto& entry : stdfs::recursive_directory_iterator(from)) {
-            if (!entry.is_regular_file()) continue;
-            auto rel = stdfs::relative(entry.path(), from);
-            if (without.count(rel.generic_string())) continue;
-            stdfs::create_directories((dir_ / rel).parent_path());
-            stdfs::create_symlink(entry.path(), dir_ / rel);
-        }
+    explicit FixtureTree(const std::set<std::string>& without) : dir_("zemlik") {
+        dir_.linkTree(zemlik_test::generatedTree());
+        for (const auto& rel : without) EXPECT_TRUE(stdfs::remove(dir_ / rel)) << rel;
     }
-    ~FixtureTree() {
-        std::error_code ec;
-        stdfs::remove_all(dir_, ec);
-    }
-    const stdfs::path& dir() const { return dir_; }
+    const stdfs::path& dir() const { return dir_.path(); }
 
 private:
-    stdfs::path dir_;
+    testing_support::TestFolder dir_;
 };
 
 class Failures : public ZemlikGame {

@@ -11,7 +11,6 @@
 #include "packs/shared/scene/LoadingScene.h"
 #include "packs/zemlik/app/common/layer/ShapeMainLayer.h"
 #include "packs/zemlik/app/gameplay/layer/DotMagicLayer.h"
-#include "packs/zemlik/app/gameplay/layer/LigatureLayer.h"
 #include "packs/zemlik/app/gameplay/layer/NormalLayer.h"
 #include "packs/zemlik/zemlik_fixture.h"
 
@@ -189,8 +188,9 @@ TEST_F(ModeHome, TheHintShowsOnceWhenTheFlagIsSet) {
     EXPECT_FALSE(enterHome<DotMagic>()->handle()) << "the flag starts false";
     info().isFirstEnterGameplay = true;
     info().GAMEMODE = EGameMode::Ligature;
-    auto layer = enterHome<zemlik::gameplay::Ligature>();
+    auto layer = enterHome<GuideMain>();
     ASSERT_TRUE(layer);
+    EXPECT_EQ(typeid(*layer), typeid(GuideMain)) << "the free-drawing home is the guide base as it is";
     EXPECT_FALSE(h.findType<DotMagic>()) << "the title page alone";
     auto hand = layer->handle();
     ASSERT_TRUE(hand) << "shown once the flag is set";
@@ -289,7 +289,9 @@ TEST_F(ModeHome, TheChooseCopiesAreTheSameClassesButTheTitleBaseCentresItsBackgr
     EXPECT_DOUBLE_EQ(centred->scaleX(), 1.0) << "as it is";
     EXPECT_TRUE(std::dynamic_pointer_cast<GuideMain>(show("app.choose.layer.GuideMainLayer")));
     EXPECT_TRUE(std::dynamic_pointer_cast<DotMagic>(show("app.choose.layer.DotMagicLayer")));
-    EXPECT_TRUE(std::dynamic_pointer_cast<zemlik::gameplay::Ligature>(show("app.choose.layer.LigatureLayer")));
+    auto ligature = show("app.choose.layer.LigatureLayer");
+    ASSERT_TRUE(ligature);
+    EXPECT_EQ(typeid(*ligature), typeid(GuideMain));
     EXPECT_TRUE(std::dynamic_pointer_cast<Normal>(show("app.choose.layer.NormalLayer")));
     EXPECT_TRUE(h.errors().empty());
 }

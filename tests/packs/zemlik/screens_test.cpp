@@ -12,7 +12,7 @@ using zemlik_test::ZemlikGame;
 class Screens : public ZemlikGame {
 protected:
     void shoot(const std::string& file) {
-        ASSERT_TRUE(h.screenshot(zemlik_test::screenshotPath(file).string())) << file;
+        ASSERT_TRUE(h.screenshot(zemlik_test::screenshotPath(file))) << file;
         EXPECT_TRUE(h.errors().empty());
     }
     void home(int mode) {

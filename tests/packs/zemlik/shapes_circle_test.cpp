@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "framework/registry.h"
-#include "packs/zemlik/app/circle/layer/GuideLayer.h"
 #include "packs/zemlik/app/circle/layer/MainLayer.h"
 #include "packs/zemlik/app/circle/node/BeeFatSprite.h"
 #include "packs/zemlik/app/circle/node/BeeSprite.h"
+#include "packs/zemlik/app/common/layer/GuideLayer.h"
 #include "packs/zemlik/app/common/node/StarParticle.h"
 #include "packs/zemlik/shapes_fixture.h"
 
@@ -55,7 +55,7 @@ TEST_F(Circle, BeesAreReleasedTappedPushedOutAndTheBuzzEndsWithTheLast) {
     auto main = circle();
     ASSERT_TRUE(main);
     EXPECT_EQ(main->item(), 4) << "the circle opens on the honeycomb";
-    EXPECT_TRUE(std::dynamic_pointer_cast<zemlik::circle::Guide>(shapeScene()->getGuideLayer())) << "its own guide layer";
+    EXPECT_TRUE(std::dynamic_pointer_cast<zemlik::Guide>(shapeScene()->getGuideLayer())) << "the common guide layer";
     EXPECT_EQ(main->beeSound, 1);
     tapHoneycomb();
     EXPECT_EQ(littleBees().size(), 1u);

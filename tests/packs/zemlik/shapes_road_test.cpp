@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <unistd.h>
 
 #include "engine/image_io.h"
 #include "framework/registry.h"
@@ -198,17 +196,10 @@ TEST_F(ShapeRoad, AShapeSceneWithoutGuideOrRainLayerSwitchesAllTheSame) {
 class HeadlessShape : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(HeadlessShape, DrawsTheSceneWithItsWheel) {
-    namespace stdfs = std::filesystem;
-    auto dir = stdfs::temp_directory_path() / ("tapling-shape-" + std::to_string(::getpid()) + GetParam());
-    stdfs::create_directories(dir);
-    auto file = (dir / "shot.png").string();
-    auto r = testing_support::runProgram(
-        {"--pack", "zemlik", "--headless", "--scene", GetParam(), "--seconds", "3", "--screenshot", file},
-        {"XDG_DATA_HOME=" + dir.string()}, dir.string());
-    EXPECT_EQ(r.status, 0) << r.output;
-    std::ifstream in(file, std::ios::binary);
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto image = engine::decodePng(bytes);
+    auto shot =
+        testing_support::runHeadlessShot({"--pack", "zemlik", "--headless", "--scene", GetParam(), "--seconds", "3"});
+    EXPECT_EQ(shot.run.status, 0) << shot.run.output;
+    auto& image = shot.image;
     ASSERT_TRUE(image) << "no screenshot written";
     auto at = [&](int x, int y) { return image->at(x, image->height - 1 - y); };
     auto wheelFace = at(165, 110);  // the wheel's pale face between its lower icons
@@ -218,8 +209,6 @@ TEST_P(HeadlessShape, DrawsTheSceneWithItsWheel) {
     EXPECT_GT(apart, 30) << "the wheel's face shows, not the background";
     auto refresh = at(900, 480);  // the blue refresh button
     EXPECT_GT(refresh.b, refresh.r);
-    std::error_code ec;
-    stdfs::remove_all(dir, ec);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, HeadlessShape, ::testing::Values("oval", "semicircle", "circle"));

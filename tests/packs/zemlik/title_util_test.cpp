@@ -2,7 +2,6 @@
 // star rows within their bounds.
 #include <gtest/gtest.h>
 
-#include "packs/zemlik/app/choose/util/TitleUtil.h"
 #include "packs/zemlik/app/gameplay/layer/MainLayer.h"
 #include "packs/zemlik/app/gameplay/util/TitleUtil.h"
 #include "packs/zemlik/zemlik_fixture.h"
@@ -48,8 +47,6 @@ TEST_F(Titles, EachLanguageHasItsRowAndEveryOtherGetsEnglish) {
               (TitleUtil::StarPoints{{{128, 83}, {92, 117}, {380, 132}, {370, 96}}}));
     EXPECT_EQ(TitleUtil::getTitleStarEndPointsByLanguage(std::string("zh")),
               (TitleUtil::StarPoints{{{5, 96}, {-27, 222}, {427, 204}, {486, 103}}}));
-    EXPECT_EQ(&zemlik::choose::TitleUtil::getTitlePointsByLanguage, &TitleUtil::getTitlePointsByLanguage)
-        << "the choose copy is the same module";
 }
 
 TEST_F(Titles, StarRowsStayWithinTheirBoundsAndMoveOutward) {

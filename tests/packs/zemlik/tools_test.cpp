@@ -6,7 +6,6 @@
 #include <cmath>
 #include <functional>
 #include <set>
-#include <unistd.h>
 
 #include "engine/error.h"
 #include "engine/sprite.h"
@@ -21,6 +20,7 @@
 #include "packs/zemlik/app/common/tools/ZTools.h"
 #include "packs/zemlik/app/common/ZInit.h"
 #include "packs/zemlik/zemlik_fixture.h"
+#include "support/test_folder.h"
 
 namespace {
 
@@ -233,8 +233,7 @@ TEST_F(Wrapper, EventsCarryTheirIdsLabelsAndPages) {
 }
 
 TEST(StatixCounters, CountAcrossAnAppRestartOnOneStore) {
-    auto dir = std::filesystem::temp_directory_path() / ("tapling-zemlik-counters-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
+    testing_support::TestFolder dir("zemlik_counters");
     std::string store = (dir / "store.sqlite").string();
     std::vector<std::string> sent;
     auto run = [&](int turns, int shapes) {
@@ -264,7 +263,6 @@ TEST(StatixCounters, CountAcrossAnAppRestartOnOneStore) {
         EXPECT_EQ(s.getNumber("changeTurntable"), 5);
         EXPECT_EQ(s.getNumber("changeShape"), 3);
     }
-    std::filesystem::remove_all(dir);
 }
 
 // ---------------------------------------------------------------- geometry

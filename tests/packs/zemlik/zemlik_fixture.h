@@ -17,6 +17,7 @@
 #include "packs/zemlik/app/common/constent/ControllInfo.h"
 #include "packs/zemlik/register.h"
 #include "support/harness.h"
+#include "support/screenshots.h"
 
 namespace zemlik_test {
 
@@ -37,16 +38,7 @@ inline host::Settings zemlikSettings(const std::string& lang = "en", int width =
     return s;
 }
 
-// Where the tests write their screenshots (build/screenshots).
-inline stdfs::path screenshotPath(const std::string& name) {
-#ifdef TAPLING_ARCHIVE_DIR
-    stdfs::path dir = stdfs::path(TAPLING_ARCHIVE_DIR).parent_path() / "screenshots";
-#else
-    stdfs::path dir = stdfs::current_path() / "screenshots";
-#endif
-    stdfs::create_directories(dir);
-    return dir / name;
-}
+using testing_support::screenshotPath;
 
 // The generated placeholder tree.
 inline stdfs::path generatedTree() {

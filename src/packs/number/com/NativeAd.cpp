@@ -2,55 +2,14 @@
 
 #include <string>
 
-#include "framework/timers.h"
 #include "host/app.h"
 
 namespace number {
-
-NativeAdShared& nativeAdShared(host::App& app) { return app.state<NativeAdShared>(); }
-
-void AdPlayTimer::start(host::App& app) {
-    if (handle) return;
-    handle = qx::SC::open(
-        [this, &app] {
-            ++ticks;
-            app.engine.log.print("NativeAd: play timer " + std::to_string(ticks));
-            if (ticks >= kTimeThreshold) {
-                nativeAdShared(app).TIME_OVER = true;
-                stop(app);
-            }
-        },
-        1.0);
-}
-
-void AdPlayTimer::stop(host::App& app) {
-    if (!handle) return;
-    qx::SC::close(*handle);
-    handle.reset();
-    app.engine.log.print("NativeAd: play timer closed");
-}
 
 NativeAd& nativeAd(host::App& app) {
     auto& ad = app.state<NativeAd>();
     ad.app_ = &app;
     return ad;
-}
-
-bool NativeAdPacing::isOpen() const { return app_->globals.QX_CHANNEL_ID == "A023" && app_->settings.lang == "zh"; }
-
-void NativeAdPacing::delayCall() {
-    if (!isOpen()) return;
-    timer.start(*app_);
-}
-
-void NativeAdPacing::closeDelayCall() { timer.stop(*app_); }
-
-void NativeAdPacing::isTimeToShow() {
-    auto& shared = nativeAdShared(*app_);
-    if (!shared.TIME_OVER) return;
-    shared.TIME_OVER = false;
-    app_->engine.log.print("NativeAd: ad for the play time");
-    showNativeAdImage();
 }
 
 void NativeAd::twiceSelectShowAd() {
@@ -66,7 +25,7 @@ void NativeAd::twiceSelectShowAd() {
 }
 
 void NativeAd::twiceZuZuWin() {
-    nativeAdShared(*app_).TIME_OVER = false;
+    shared::nativeAdShared(*app_).TIME_OVER = false;
     ++winCount;
     if (winCount >= 2) {
         app_->engine.log.print("NativeAd: ad for the second reward");
@@ -80,14 +39,6 @@ void NativeAd::showAdAfterMv() {
     if (!afterMv) return;
     app_->engine.log.print("NativeAd: ad after the video");
     showNativeAdImage();
-}
-
-void NativeAdPacing::resetAndShow() {
-    closeDelayCall();
-    nativeAdShared(*app_).TIME_OVER = false;
-    selectCount = 0;
-    timer.ticks = 0;
-    if (isOpen()) app_->nv.showNativeAdImage();
 }
 
 void NativeAd::showNativeAdImage() {

@@ -1,8 +1,8 @@
 // Native-ad pacing of the counting pack: an ad after 180 seconds of play (shown on the next return
-// to the hub), on every second return to the hub and after every second finished reward. Ads are
-// only asked for in channel "A023" with the device language "zh"; the counts run either way.
+// to the hub), on every second return to the hub and after every second finished reward (the
+// shared pacing, packs/shared/com/NativeAdPacing, with the pack's counts).
 #pragma once
-#include <optional>
+#include "packs/shared/com/NativeAdPacing.h"
 
 namespace host {
 class App;
@@ -10,53 +10,7 @@ class App;
 
 namespace number {
 
-// The one TIME_OVER flag, shared by both pacing variants: the play time is up and the ad waits.
-struct NativeAdShared {
-    bool TIME_OVER = false;
-};
-NativeAdShared& nativeAdShared(host::App& app);
-
-// The play timer both variants use: a repeating 1-second timer counting seconds since the last ad;
-// at the threshold it sets TIME_OVER and closes itself.
-class AdPlayTimer {
-public:
-    static constexpr int kTimeThreshold = 180;
-    // Opens the timer unless one runs.
-    void start(host::App& app);
-    // Closes a running timer and forgets its handle.
-    void stop(host::App& app);
-    bool running() const { return handle.has_value(); }
-
-    std::optional<int> handle;  // delayTime
-    int ticks = 0;              // tick count
-};
-
-// What both pacing variants share: the open rule, the play timer and the timed ad.
-class NativeAdPacing {
-public:
-    virtual ~NativeAdPacing() = default;
-    static constexpr const char* tag = "NativeAd";
-
-    // Native ads are open in channel "A023" with the device language "zh".
-    bool isOpen() const;
-    void delayCall();
-    void closeDelayCall();
-    // Shows the ad the play time has earned, once.
-    void isTimeToShow();
-    virtual void showNativeAdImage() = 0;
-
-    int selectCount = 0;
-    AdPlayTimer timer;
-    const std::optional<int>& delayTime() const { return timer.handle; }
-    int tickCount() const { return timer.ticks; }
-
-protected:
-    // The counts shared by both variants go back to 0 and the native side is asked, when open.
-    void resetAndShow();
-    host::App* app_ = nullptr;
-};
-
-class NativeAd : public NativeAdPacing {
+class NativeAd : public shared::NativeAdPacing {
 public:
     void twiceSelectShowAd();
     void twiceZuZuWin();

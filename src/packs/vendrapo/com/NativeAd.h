@@ -1,10 +1,10 @@
-// Native-ad pacing of the number-writing pack: as the counting pack's, with an ad after every
-// finished game and every play, none for the return that follows a finished game, and the first
-// return to the choose scene not counted.
+// Native-ad pacing of the number-writing pack: the shared pacing (packs/shared/com/NativeAdPacing)
+// with an ad after every finished game and every play, none for the return that follows a
+// finished game, and the first return to the choose scene not counted.
 #pragma once
 #include <optional>
 
-#include "packs/number/com/NativeAd.h"
+#include "packs/shared/com/NativeAdPacing.h"
 
 namespace host {
 class App;
@@ -12,11 +12,11 @@ class App;
 
 namespace vendrapo {
 
-class NativeAd : public number::NativeAdPacing {
+class NativeAd : public shared::NativeAdPacing {
 public:
     static constexpr int kSelectThreshold = 2;
     static constexpr int kPlayThreshold = 0;
-    static constexpr int kTimeThreshold = number::AdPlayTimer::kTimeThreshold;
+    static constexpr int kTimeThreshold = shared::AdPlayTimer::kTimeThreshold;
 
     void showAdAtSelect();  // a return to the choose scene
     void chooseShowAd();    // the choose scene is entered

@@ -13,6 +13,8 @@ void registerFish(host::PackDef& def) {
     def.modules[fish::FishObj::kModule] = moduleFactory<fish::FishObj>();
     def.modules[fish::FishOther::kModule] = moduleFactory<fish::FishOther>();
     def.modules[fish::WaveNode::kModule] = moduleFactory<fish::WaveNode>();
+    // WaveNode, the short class name the fish layer looks the wave up by, is an alias of
+    // app.fish.node.WaveNode, which lives in app/fish/node/WaveNode.
     def.modules[fish::WaveNode::kClassName] = moduleFactory<fish::WaveNode>();
 }
 

@@ -9,6 +9,8 @@
 namespace zemlik {
 
 void registerDotStandIn(host::PackDef& def) {
+    // app.dot.layer.MainLayer is the packs' stand-in layer, which lives in
+    // packs/shared/scene/StandInLayer, with the dot game's texts and way back.
     def.modules[ZemlikScene::layerModule("Dot")] = [](const engine::Value& params) -> std::shared_ptr<engine::Node> {
         shared::StandInParams p;
         p.name = "Dot";

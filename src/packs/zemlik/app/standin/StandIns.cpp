@@ -20,6 +20,8 @@ std::string standInMessage(const std::string& sceneName, const engine::Value& pa
 }
 
 void registerStandIns(host::PackDef& def) {
+    // app.select.layer.MainLayer and app.movie.layer.MainLayer are the packs' stand-in layer, which
+    // lives in packs/shared/scene/StandInLayer, with the texts made here.
     for (const char* s : kStandIns) {
         std::string name = s;
         def.modules.emplace(ZemlikScene::layerModule(name), [name](const engine::Value& params) -> std::shared_ptr<engine::Node> {

@@ -1,6 +1,7 @@
-// The shape scenes' guide layer ("app.common.layer.GuideLayer"): after 10 s without a touch it
-// shows a tapping hand where the child should act next, chosen by ControllInfo's gameState.
-// Every touch-down removes the hand and starts the wait again; the layer never claims a touch.
+// The shape scenes' guide layer ("app.common.layer.GuideLayer", also "app.circle.layer.GuideLayer"):
+// after 10 s without a touch it shows a tapping hand where the child should act next, chosen by
+// ControllInfo's gameState. Every touch-down removes the hand and starts the wait again; the layer
+// never claims a touch.
 #pragma once
 #include <memory>
 #include <string>

@@ -1,6 +1,7 @@
 // The guide base of the drawing pack's mode homes ("app.gameplay.layer.GuideMainLayer", also
 // under "app.choose.layer.GuideMainLayer"): the title base, plus a pointing hand shown once when
-// the pack's first-visit flag for the home page is set, removed on request.
+// the pack's first-visit flag for the home page is set, removed on request. The free-drawing home
+// ("app.gameplay.layer.LigatureLayer", "app.choose.layer.LigatureLayer") is this layer as it is.
 #pragma once
 #include <memory>
 

@@ -1,7 +1,8 @@
 // Where the drawing pack's title and its ornaments go, by device language: the title's start
 // and rest points, the four rainbow stars before and after they pop out, and the cloud behind
 // the title. Nine languages have rows of their own (compared exactly); any other, a missing one
-// included, gets the "en" row. Every call builds new points from constants and Y_FACTOR.
+// included, gets the "en" row. Every call builds new points from constants and Y_FACTOR. The
+// shape-choice copy ("app.choose.util.TitleUtil") is this module.
 #pragma once
 #include <array>
 #include <optional>

@@ -124,7 +124,7 @@ TEST(NativeAd, ASecondDelayCallChangesNothingAndTheTimerClosesItselfAtTheLimit) 
     EXPECT_EQ(ad.delayTime(), handle);
     EXPECT_EQ(ad.tickCount(), 10);
     h.advance(170);
-    EXPECT_TRUE(number::nativeAdShared(h.app()).TIME_OVER);
+    EXPECT_TRUE(shared::nativeAdShared(h.app()).TIME_OVER);
     EXPECT_FALSE(ad.delayTime().has_value());
     EXPECT_FALSE(h.engine().scheduler().isOpen(*handle));
     // The gameplay flag skips one count.
@@ -178,10 +178,10 @@ TEST(VendrapoNativeAd, TimeOverIsSharedWithTheCountingVariant) {
     auto& writing = vendrapo::nativeAd(h.app());
     counting.delayCall();
     h.advance(180);
-    ASSERT_TRUE(number::nativeAdShared(h.app()).TIME_OVER);
+    ASSERT_TRUE(shared::nativeAdShared(h.app()).TIME_OVER);
     writing.chooseShowAd();
     EXPECT_EQ(h.app().nv.count("showNativeAdImage"), 1);
-    EXPECT_FALSE(number::nativeAdShared(h.app()).TIME_OVER);
+    EXPECT_FALSE(shared::nativeAdShared(h.app()).TIME_OVER);
     counting.isTimeToShow();
     EXPECT_EQ(h.app().nv.count("showNativeAdImage"), 1);
 }

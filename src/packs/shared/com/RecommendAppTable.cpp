@@ -1,4 +1,4 @@
-#include "packs/number/com/RecommendAppData.h"
+#include "packs/shared/com/RecommendAppTable.h"
 
 #include <optional>
 
@@ -7,7 +7,7 @@
 #include "engine/plist.h"
 #include "host/app.h"
 
-namespace number {
+namespace shared {
 
 std::string regionTag(const std::string& lang) {
     static const std::map<std::string, std::string> regions = {
@@ -88,4 +88,4 @@ AppDataMap RecommendAppTable::getAppData(const engine::ValueList& ids) const {
     return getAppData(names);
 }
 
-}  // namespace number
+}  // namespace shared

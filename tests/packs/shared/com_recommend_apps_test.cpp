@@ -53,7 +53,7 @@ TEST(RecommendApps, TheRegionIsWorkedOutOnceWhenTheTableLoads) {
 
 TEST(RecommendApps, EachPackReadsItsOwnRowsAndAndroidLinksAreEmpty) {
     Harness h(emptyPack(), withLang("zh"));
-    const number::AppDataMap* maps[] = {&number::RecommendAppData::table(h.app()).AppData(),
+    const shared::AppDataMap* maps[] = {&number::RecommendAppData::table(h.app()).AppData(),
                                         &zemlik::RecommendAppData::table(h.app()).AppData(),
                                         &feeling::RecommendAppData::table(h.app()).AppData()};
     for (auto* m : maps) {
@@ -97,9 +97,9 @@ TEST(RecommendApps, BadDataFilesAreWarningsNotCrashes) {
            "<key>storeId</key><integer>12</integer></dict><key>noslug</key><dict><key>storeId</key>"
            "<string>3</string></dict><key>flat</key><string>x</string></dict></plist>";
     auto& ctx = h.engine();
-    EXPECT_TRUE(number::RecommendAppTable::load(ctx, (dir / "missing.plist").string(), "en").AppData().empty());
-    EXPECT_TRUE(number::RecommendAppTable::load(ctx, (dir / "bad.plist").string(), "en").AppData().empty());
-    auto rows = number::RecommendAppTable::load(ctx, (dir / "rows.plist").string(), "en");
+    EXPECT_TRUE(shared::RecommendAppTable::load(ctx, (dir / "missing.plist").string(), "en").AppData().empty());
+    EXPECT_TRUE(shared::RecommendAppTable::load(ctx, (dir / "bad.plist").string(), "en").AppData().empty());
+    auto rows = shared::RecommendAppTable::load(ctx, (dir / "rows.plist").string(), "en");
     ASSERT_EQ(rows.AppData().size(), 1u);
     EXPECT_EQ(rows.AppData().at("ok").ios, "https://itunes.apple.com/us/app/s/id12?mt=8");
     int warnings = 0;
@@ -116,12 +116,12 @@ TEST(RecommendApps, WithoutTheStoreAddressThereAreNoLinks) {
     engine::Context bare;
     bare.log.setEcho(false);
     bare.files().setRoot(dir.string());
-    auto t = number::RecommendAppTable::load(bare, (dir / "rows.plist").string(), "en");
+    auto t = shared::RecommendAppTable::load(bare, (dir / "rows.plist").string(), "en");
     EXPECT_TRUE(t.AppData().empty());
     int said = 0;
     for (const auto& l : bare.log.printed()) said += l.find("no store address (iosStore)") != std::string::npos;
     EXPECT_EQ(said, 1);
-    EXPECT_EQ(number::iosStoreAddress(h.engine()), std::optional<std::string>("https://itunes.apple.com"));
+    EXPECT_EQ(shared::iosStoreAddress(h.engine()), std::optional<std::string>("https://itunes.apple.com"));
 }
 
 TEST(RecommendApps, FeelingLinksHaveEveryLanguage) {
@@ -135,8 +135,8 @@ TEST(RecommendApps, FeelingLinksHaveEveryLanguage) {
         EXPECT_EQ(l.android.size(), 10u) << l.appkey;
         for (const char* lang : feeling::RecommendAppLinks::kLanguages) {
             ASSERT_TRUE(l.ios.count(lang)) << lang;
-            EXPECT_EQ(l.ios.at(lang).rfind(number::storeLinkPrefix("https://itunes.apple.com", number::regionTag(lang)), 0), 0u)
-                << l.ios.at(lang);
+            auto prefix = shared::storeLinkPrefix("https://itunes.apple.com", shared::regionTag(lang));
+            EXPECT_EQ(l.ios.at(lang).rfind(prefix, 0), 0u) << l.ios.at(lang);
             if (std::string(lang) != "zh") {
                 EXPECT_EQ(l.android.at(lang), "https://play.google.com/store/apps/details?id=" + l.androidkey);
             }
