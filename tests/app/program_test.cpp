@@ -53,6 +53,9 @@ TEST_F(Program, BadInputsAreRefusedWithAReason) {
         {{"--headless", "--frames", "1", "--config", "/tmp"}, 1, "folder"},
         {{"--screenshot-every", "5", "--headless", "--frames", "1"}, 2, "not the option '--headless'"},
         {{"--headless", "--frames", "1", "--scene", "goods", "--scene-args", R"("\ud800")"}, 2, "surrogate"},
+        {{"--headless", "--seconds", "0x10"}, 2, "--seconds: '0x10' is not"},
+        {{"--headless", "--frames"}, 2, "--frames: 1 required N missing"},
+        {{"--headless", "--frames", "1", "--colour", "blue"}, 2, "unknown option '--colour'"},
     };
     for (const auto& c : cases) {
         auto r = run(c.args);
