@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <sstream>
 
 #include "engine/image_io.h"
 #include "support/program.h"
@@ -71,6 +72,17 @@ TEST_F(Program, AHugeGoodsNumberIsATrappedErrorAndExitsOne) {
                   R"({"goodsData": {"sceneName": "chicken", "kind": "egg", "number": 1e20}})"});
     EXPECT_EQ(r.status, 1) << r.output;
     EXPECT_NE(r.output.find("LUA ERROR: goods: goodsData is not a"), std::string::npos) << r.output;
+}
+
+// A huge value in the scene's arguments reaches the error line cut, not whole.
+TEST_F(Program, AHugeSceneArgumentGivesAShortErrorLine) {
+    const std::string kind(10000, 'k');
+    auto r = run({"--headless", "--frames", "3", "--scene", "goods", "--scene-args",
+                  R"({"goodsData": {"sceneName": "chicken", "kind": ")" + kind + R"(", "number": 3}})"});
+    EXPECT_EQ(r.status, 1) << r.output.substr(0, 2000);
+    EXPECT_NE(r.output.find("LUA ERROR: "), std::string::npos);
+    std::istringstream lines(r.output);
+    for (std::string line; std::getline(lines, line);) EXPECT_LT(line.size(), 500u) << line.substr(0, 100);
 }
 
 TEST_F(Program, AHeadlessRunWithoutErrorsExitsZero) {
