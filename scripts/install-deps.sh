@@ -4,7 +4,7 @@ set -e
 PKGS="cmake g++ ninja-build pkg-config git
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   libtinyxml2-dev libphysfs-dev libfmt-dev libboost-dev libsqlite3-dev libpng-dev libpixman-1-dev
-  nlohmann-json3-dev zlib1g-dev
+  nlohmann-json3-dev libcli11-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core xvfb xauth xdotool"
 missing=""

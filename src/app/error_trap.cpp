@@ -1,6 +1,7 @@
 #include "app/error_trap.h"
 
 #include "app/modules.h"
+#include "app/quote.h"
 #include "engine/context.h"
 #include "engine/error.h"
 #include "engine/log.h"
@@ -57,7 +58,9 @@ std::string sceneTag(host::App& app) {
     return tag;
 }
 
-void trackback(host::App& app, const std::string& text, const std::string& trace) {
+void trackback(host::App& app, const std::string& fullText, const std::string& trace) {
+    // A value from outside (a scene argument, a file name) may be huge: the error keeps its start.
+    const std::string text = cut(fullText, kMaxMessage);
     std::string tag = "[nullScene]";
     try {
         tag = sceneTag(app);

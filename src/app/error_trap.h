@@ -26,6 +26,7 @@ std::string tracebackText(const std::string& message, const std::string& frames)
 std::string sceneTag(host::App& app);
 
 // The trap: the error as text and the trace of the place that raised it (taken here when empty).
+// A text longer than kMaxMessage is cut for every line and hook it reaches.
 void trackback(host::App& app, const std::string& text, const std::string& trace);
 // An error value of any kind, turned into text as the script runtime prints it.
 void trackbackValue(host::App& app, const engine::Value& error, const std::string& trace);

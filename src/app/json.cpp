@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/quote.h"
 #include "engine/error.h"
 
 namespace app {
@@ -9,7 +10,6 @@ namespace app {
 namespace {
 
 constexpr int kMaxDepth = 64;
-constexpr size_t kMaxMessage = 240;
 
 engine::Value toValue(const nlohmann::json& j, int depth) {
     if (depth > kMaxDepth) engine::raise("bad JSON: nested too deeply");
@@ -41,8 +41,7 @@ std::string readerMessage(const std::exception& e) {
         size_t close = what.find("] ");
         if (close != std::string::npos) what.erase(0, close + 2);
     }
-    if (what.size() > kMaxMessage) what = what.substr(0, kMaxMessage) + "...";
-    return what;
+    return cut(what, kMaxMessage);
 }
 
 }  // namespace

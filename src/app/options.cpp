@@ -1,17 +1,17 @@
 #include "app/options.h"
 
-#include "host/settings.h"
-
-#include <cstdio>
-#include <filesystem>
+#include <CLI/CLI.hpp>
 
 #include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
+
+#include "host/settings.h"
 
 namespace app {
 
@@ -20,14 +20,16 @@ namespace {
 using Values = std::vector<std::string>;
 using Setter = std::function<std::optional<std::string>(AppOptions&, const Values&)>;
 
+// One row of the options table: the command line and the settings file both read through it.
 struct OptionDef {
     std::string name;
-    int argCount;             // values after the option on the command line
+    int argCount;             // values after the option on the command line (0: a flag)
     std::string valueHint;    // for the help text
     std::string help;
     Setter set;
 };
 
+// Numbers are decimal only: no 0x or 0b prefix, no sign but '-', no space around them.
 std::optional<long long> parseInt(const std::string& s) {
     long long v = 0;
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
@@ -36,10 +38,9 @@ std::optional<long long> parseInt(const std::string& s) {
 }
 
 std::optional<double> parseNumber(const std::string& s) {
-    if (s.empty() || std::isspace(static_cast<unsigned char>(s[0]))) return std::nullopt;
-    char* end = nullptr;
-    double v = std::strtod(s.c_str(), &end);
-    if (end != s.c_str() + s.size() || !std::isfinite(v)) return std::nullopt;
+    double v = 0;
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v, std::chars_format::general);
+    if (ec != std::errc() || p != s.data() + s.size() || s.empty() || !std::isfinite(v)) return std::nullopt;
     return v;
 }
 
@@ -181,7 +182,6 @@ const std::vector<OptionDef>& optionTable() {
                  }
              return oneOf("log-level", v[0], {"debug", "info", "warn", "error"});
          }},
-        {"help", 0, "", "show this help", flag(&AppOptions::help)},
     };
     return table;
 }
@@ -205,26 +205,6 @@ std::optional<bool> parseBool(const std::string& s) {
     return std::nullopt;
 }
 
-// A value as it stands in a message: control and non-ASCII bytes as \xNN, cut after 200 characters.
-std::string shown(const std::string& s) {
-    constexpr size_t kMaxShown = 200;
-    std::string out;
-    for (unsigned char c : s) {
-        if (out.size() >= kMaxShown) {
-            out += "...";
-            break;
-        }
-        if (c >= 0x20 && c < 0x7f) {
-            out += char(c);
-        } else {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\x%02X", c);
-            out += buf;
-        }
-    }
-    return out;
-}
-
 // A value that is itself an option ("--headless") is a missing value, not a file or folder name.
 std::optional<std::string> optionAsValue(const std::string& name, const Values& values) {
     for (const auto& v : values)
@@ -238,55 +218,100 @@ std::optional<std::string> applyOption(const OptionDef& def, AppOptions& o, cons
     return def.set(o, values);
 }
 
-std::optional<std::string> applyConfig(AppOptions& o, const std::string& file, const std::string& text) {
-    // A byte-order mark some editors write at the start is not part of the first key.
-    const std::string bom = "\xEF\xBB\xBF";
-    std::istringstream in(text.rfind(bom, 0) == 0 ? text.substr(bom.size()) : text);
-    std::string line;
-    int number = 0;
-    while (std::getline(in, line)) {
-        ++number;
-        std::string where = file + ":" + std::to_string(number) + ": ";
-        size_t hash = line.find('#');
-        if (hash != std::string::npos) line.erase(hash);
-        line = trim(line);
-        if (line.empty()) continue;
-        size_t eq = line.find('=');
-        if (eq == std::string::npos) return where + "expected 'key = value'";
-        std::string key = trim(line.substr(0, eq)), value = trim(line.substr(eq + 1));
-        if (key.rfind("--", 0) == 0) key.erase(0, 2);
-        const OptionDef* def = findOption(key);
-        if (!def || key == "config" || key == "help") return where + "unknown key " + quote(key);
-        std::optional<std::string> err;
-        if (def->argCount == 0) {
-            auto b = parseBool(value);
-            if (!b) return where + shown(key) + ": " + quote(value) + " is not true or false";
-            if (*b) err = applyOption(*def, o, {});
-            else if (key == "fullscreen") o.fullscreen = false;
-            else if (key == "mute") o.mute = false;
-            else if (key == "headless") o.headless = false;
-        } else if (def->argCount == 1) {
-            err = applyOption(*def, o, {value});
-        } else {
-            std::istringstream parts(value);
-            Values vs;
-            std::string part;
-            while (parts >> part) vs.push_back(part);
-            if (int(vs.size()) != def->argCount)
-                return where + shown(key) + " needs " + std::to_string(def->argCount) + " values";
-            err = applyOption(*def, o, vs);
+// The settings file as the command-line parser's configuration: "key = value" lines with the option
+// names, '#' comments. Each line is checked by its option here, where its line number is known; the
+// parser then gives the values to the options the command line left unset. A key given again
+// replaces its earlier line; a flag set to false is left out (flags are off unless given).
+class SettingsFile : public CLI::Config {
+public:
+    explicit SettingsFile(std::string file) : file_(std::move(file)) {}
+
+    std::string to_config(const CLI::App*, bool, bool, std::string) const override { return {}; }
+
+    std::vector<CLI::ConfigItem> from_config(std::istream& in) const override {
+        std::vector<std::optional<CLI::ConfigItem>> lines;  // none: a line that sets nothing
+        std::map<std::string, size_t> lineOfKey;
+        std::string line;
+        int number = 0;
+        while (std::getline(in, line)) {
+            ++number;
+            const std::string where = file_ + ":" + std::to_string(number) + ": ";
+            auto fail = [&where](const std::string& why) { return CLI::ConfigError(where + why); };
+            // A byte-order mark some editors write at the start is not part of the first key.
+            const std::string bom = "\xEF\xBB\xBF";
+            if (number == 1 && line.rfind(bom, 0) == 0) line.erase(0, bom.size());
+            size_t hash = line.find('#');
+            if (hash != std::string::npos) line.erase(hash);
+            line = trim(line);
+            if (line.empty()) continue;
+            size_t eq = line.find('=');
+            if (eq == std::string::npos) throw fail("expected 'key = value'");
+            std::string key = trim(line.substr(0, eq)), value = trim(line.substr(eq + 1));
+            if (key.rfind("--", 0) == 0) key.erase(0, 2);
+            const OptionDef* def = findOption(key);
+            if (!def || key == "config") throw fail("unknown key " + quote(key));
+            Values values;
+            if (def->argCount == 0) {
+                auto b = parseBool(value);
+                if (!b) throw fail(key + ": " + quote(value) + " is not true or false");
+                if (*b) values.push_back("true");
+            } else {
+                if (def->argCount == 1) {
+                    values.push_back(value);
+                } else {
+                    std::istringstream parts(value);
+                    for (std::string part; parts >> part;) values.push_back(part);
+                }
+                if (int(values.size()) != def->argCount)
+                    throw fail(key + " needs " + std::to_string(def->argCount) + " values");
+                AppOptions scratch;
+                if (auto err = applyOption(*def, scratch, values)) throw fail(*err);
+            }
+            if (auto it = lineOfKey.find(key); it != lineOfKey.end()) lines[it->second].reset();
+            lineOfKey[key] = lines.size();
+            if (values.empty()) lines.emplace_back();
+            else lines.emplace_back(CLI::ConfigItem{{}, key, values});
         }
-        if (err) return where + *err;
+        std::vector<CLI::ConfigItem> items;
+        for (auto& l : lines)
+            if (l) items.push_back(std::move(*l));
+        return items;
     }
-    return std::nullopt;
+
+private:
+    std::string file_;
+};
+
+// The options table as the command-line parser's options. A value is checked and applied by its
+// row, each time it is given, so the last one counts; a bad one is refused with the row's message.
+void defineOptions(CLI::App& cli, AppOptions& o) {
+    cli.allow_extras();
+    for (const OptionDef& def : optionTable()) {
+        if (def.argCount == 0) {
+            cli.add_flag_callback("--" + def.name, [&o, &def] { def.set(o, {}); }, def.help)->disable_flag_override();
+            continue;
+        }
+        CLI::callback_t apply = [&o, &def](const CLI::results_t& given) {
+            const size_t n = size_t(def.argCount);
+            for (size_t i = 0; i + n <= given.size(); i += n)
+                if (auto err = applyOption(def, o, Values(given.begin() + long(i), given.begin() + long(i + n))))
+                    throw CLI::ValidationError(*err);
+            return true;
+        };
+        cli.add_option("--" + def.name, apply, def.help)
+            ->type_name(def.valueHint)
+            ->type_size(def.argCount)
+            ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+    }
+    cli.set_help_flag("-h,--help", "show this help");
 }
 
-// Splits "--name=value" into its parts.
-std::pair<std::string, std::optional<std::string>> splitArg(const std::string& arg) {
-    std::string body = arg.substr(2);
-    size_t eq = body.find('=');
-    if (eq == std::string::npos) return {body, std::nullopt};
-    return {body.substr(0, eq), body.substr(eq + 1)};
+// What the parser left over: an option it does not know or a word that is no option's value.
+std::optional<std::string> leftOver(const std::vector<std::string>& rest) {
+    if (rest.empty()) return std::nullopt;
+    const std::string& arg = rest.front();
+    if (arg.size() > 2 && arg.rfind("--", 0) == 0) return "unknown option " + quote(arg.substr(0, arg.find('=')));
+    return "unexpected argument " + quote(arg) + " (options start with --)";
 }
 
 }  // namespace
@@ -296,8 +321,6 @@ std::optional<int> AppOptions::frameLimit() const {
     if (seconds) return std::max(1, int(std::ceil(*seconds * 60 - 1e-9)));
     return std::nullopt;
 }
-
-std::string quote(const std::string& value) { return "'" + shown(value) + "'"; }
 
 std::optional<std::string> readFileFromDisk(const std::string& path, std::string& why) {
     std::error_code ec;
@@ -331,43 +354,27 @@ std::optional<std::string> readFileFromDisk(const std::string& path, std::string
 
 std::variant<AppOptions, std::string> parseOptions(const std::vector<std::string>& args, const FileReader& readFile) {
     AppOptions o;
-    // The config file goes first so that the command line overrides it.
-    std::string config;
-    for (size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--config" && i + 1 < args.size()) config = args[i + 1];
-        else if (args[i].rfind("--config=", 0) == 0) config = args[i].substr(9);
-    }
-    if (!config.empty()) {
-        std::string why = "no reader";
-        auto text = readFile ? readFile(config, why) : std::nullopt;
-        if (!text) return "--config: cannot read " + quote(config) + ": " + why;
-        if (auto err = applyConfig(o, config, *text)) return *err;
-    }
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg == "-h") {
-            o.help = true;
-            continue;
+    CLI::App cli("", "tapling");
+    defineOptions(cli, o);
+    try {
+        std::vector<std::string> pending(args.rbegin(), args.rend());
+        cli.parse(pending);
+        if (auto err = leftOver(cli.remaining())) return *err;
+        // The settings file fills in what the command line did not give.
+        if (!o.configFile.empty()) {
+            std::string why = "no reader";
+            auto text = readFile ? readFile(o.configFile, why) : std::nullopt;
+            if (!text) return "--config: cannot read " + quote(o.configFile) + ": " + why;
+            cli.config_formatter(std::make_shared<SettingsFile>(o.configFile));
+            std::istringstream in(*text);
+            cli.parse_from_stream(in);
         }
-        if (arg.rfind("--", 0) != 0 || arg.size() == 2)
-            return "unexpected argument " + quote(arg) + " (options start with --)";
-        auto [name, inlineValue] = splitArg(arg);
-        const OptionDef* def = findOption(name);
-        if (!def) return "unknown option " + quote("--" + name);
-        Values values;
-        if (inlineValue) {
-            if (def->argCount != 1) return "--" + name + " does not take '=value'";
-            values.push_back(*inlineValue);
-        } else {
-            for (int k = 0; k < def->argCount; ++k) {
-                if (i + 1 >= args.size())
-                    return "--" + name + " needs " + (def->valueHint.empty() ? "a value" : def->valueHint);
-                values.push_back(args[++i]);
-            }
-        }
-        if (auto err = applyOption(*def, o, values)) return *err;
+    } catch (const CLI::CallForHelp&) {
+        o.help = true;
+        return o;
+    } catch (const CLI::Error& e) {
+        return std::string(e.what());
     }
-    if (o.help) return o;
     if (o.frames && o.seconds) return std::string("--frames and --seconds cannot be used together");
     if (o.headless && !o.frameLimit()) return std::string("--headless needs --frames N or --seconds S");
     if (!o.sceneArgs.empty() && o.scene.empty()) return std::string("--scene-args needs --scene");
@@ -381,14 +388,10 @@ std::variant<AppOptions, std::string> parseOptions(int argc, const char* const* 
 }
 
 std::string usageText() {
-    std::string out = "usage: tapling [options]\n\noptions:\n";
-    for (auto& s : optionTable()) {
-        std::string left = "  --" + s.name + (s.valueHint.empty() ? "" : " " + s.valueHint);
-        if (left.size() < 28) left.resize(28, ' ');
-        else left += "  ";
-        out += left + s.help + "\n";
-    }
-    return out;
+    AppOptions o;
+    CLI::App cli("", "tapling");
+    defineOptions(cli, o);
+    return cli.help();
 }
 
 std::variant<std::vector<TouchEvent>, std::string> parseTouches(const std::string& text) {

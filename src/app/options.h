@@ -1,4 +1,4 @@
-// Command-line and config-file options of the tapling program.
+// Command-line and settings-file options of the tapling program: one table, read by CLI11.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "app/quote.h"
 #include "engine/log.h"
 
 namespace app {
@@ -44,11 +45,10 @@ constexpr size_t kMaxInputFileBytes = 16u << 20;
 // A folder, a file larger than the cap (a device such as /dev/zero included) or an unreadable one
 // is refused with the reason.
 std::optional<std::string> readFileFromDisk(const std::string& path, std::string& why);
-// A value quoted in a message: control and non-ASCII bytes as \xNN, at most about 200 characters.
-std::string quote(const std::string& value);
 
-// Parses the arguments after the program name. The config file (--config) is applied first and the
-// command line wins. Returns the options or a message saying what is wrong.
+// Parses the arguments after the program name, then the settings file (--config) read by the same
+// options: the command line wins. Numbers are decimal only; a value that is an option ("--headless")
+// is refused. Returns the options or a message saying what is wrong.
 std::variant<AppOptions, std::string> parseOptions(const std::vector<std::string>& args,
                                                    const FileReader& readFile = readFileFromDisk);
 std::variant<AppOptions, std::string> parseOptions(int argc, const char* const* argv);

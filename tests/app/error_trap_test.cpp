@@ -35,6 +35,17 @@ void loadFramework(host::App& app) {
     app::require(app, "qxframework.init");
 }
 
+// The trap installed, the scene framework loaded and a scene named "Select" running.
+auto trappedSelectScene(Harness& h) {
+    app::installErrorTrap(h.app());
+    loadFramework(h.app());
+    auto scene = engine::Node::make<engine::Scene>();
+    scene->sceneName = "Select";
+    h.app().engine.director().runWithScene(scene);
+    h.frames(1);
+    return scene;
+}
+
 struct CrashCall {
     std::string text, trace;
 };
@@ -135,6 +146,36 @@ TEST(ErrorTrap, AnyErrorValueIsTurnedIntoText) {
     EXPECT_EQ(lines[2].rfind("\nstack traceback:\n", 0), 0u) << "a trace is taken when none came with the error";
 }
 
+// An error repeating a huge value from outside (a 10 kB scene argument) keeps its start, in the log
+// line and in what the native hook and the crash reporter are given.
+TEST(ErrorTrap, AHugeErrorTextIsCutEverywhereItGoes) {
+    auto settings = Harness::testSettings();
+    settings.platform = "ios";
+    settings.nativeErrorHook = true;
+    Harness h(onePack(), settings);
+    auto& app = h.app();
+    trappedSelectScene(h);
+    std::vector<CrashCall> crashes;
+    app.globals.crashReportScriptException = [&](const std::string& t, const std::string& tr) {
+        crashes.push_back({t, tr});
+    };
+    app.engine.log.clear();
+    app.nv.clear();
+
+    const std::string start = "no pile layout for the kind \"";
+    app.engine.guard([&] { engine::raise(start + std::string(10000, 'k') + "\""); });
+
+    const auto& lines = app.engine.log.released();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[1].rfind("LUA ERROR: " + start + "kkk", 0), 0u) << lines[1];
+    EXPECT_LT(lines[1].size(), 500u);
+    EXPECT_EQ(lines[1].substr(lines[1].size() - 4), "...\n");
+    ASSERT_EQ(app.nv.count("caughtScriptError"), 1);
+    EXPECT_EQ(app.nv.calls().back().args.asString(), "[[Select]]" + lines[1].substr(11) + lines[2]);
+    ASSERT_EQ(crashes.size(), 1u);
+    EXPECT_EQ(crashes[0].text, "[Select]" + lines[1].substr(11, lines[1].size() - 12));
+}
+
 TEST(ErrorTrap, AFailingCrashReporterDoesNotEscape) {
     Harness h(onePack());
     auto& app = h.app();
@@ -163,12 +204,7 @@ class CallbackBoundaries : public ::testing::TestWithParam<BoundaryCase> {};
 TEST_P(CallbackBoundaries, ErrorsReachTheTrapAndTheAppKeepsRunning) {
     Harness h(onePack());
     auto& app = h.app();
-    app::installErrorTrap(app);
-    loadFramework(app);
-    auto scene = engine::Node::make<engine::Scene>();
-    scene->sceneName = "Select";
-    app.engine.director().runWithScene(scene);
-    h.frames(1);
+    auto scene = trappedSelectScene(h);
     int heartbeats = 0;
     app.engine.scheduler().open([&](double) { ++heartbeats; }, 0);
     GetParam().arrange(h, *scene);

@@ -37,6 +37,8 @@ std::optional<std::string> fakeFiles(const std::string& path, std::string& why) 
         {"nested.cfg", "config = other.cfg\n"},
         {"bom.cfg", "\xEF\xBB\xBFlang = ru\n"},
         {"optionvalue.cfg", "screenshot = --headless\n"},
+        {"twice.cfg", "mute = yes\nmute = no\npack = zemlik\npack = monster\n"},
+        {"hex.cfg", "seconds = 0x10\n"},
     };
     auto it = files.find(path);
     if (it == files.end()) {
@@ -115,6 +117,11 @@ TEST(Options, AcceptedCommandLines) {
              EXPECT_EQ(o.width, 1280);
          }},
         {"--config bom.cfg", [](const AppOptions& o) { EXPECT_EQ(o.lang, "ru"); }},
+        // A key given again in the file counts as its last line, as an option given again does.
+        {"--config twice.cfg", [](const AppOptions& o) {
+             EXPECT_FALSE(o.mute);
+             EXPECT_EQ(o.pack, "monster");
+         }},
         {"--config headless.cfg", [](const AppOptions& o) {
              EXPECT_TRUE(o.headless);
              EXPECT_EQ(o.frameLimit(), 30);
@@ -152,18 +159,18 @@ TEST(Options, RejectedCommandLinesSayWhy) {
         {"--seed 4294967296", "--seed"},
         {"--seed 12abc", "--seed"},
         {"--frames 0", "--frames"},
-        {"--frames", "--frames needs N"},
+        {"--frames", "--frames: 1 required N missing"},
         {"--seconds nan", "--seconds"},
         {"--seconds -2", "--seconds"},
         {"--frames 10 --seconds 1", "cannot be used together"},
         {"--headless", "--headless needs --frames"},
-        {"--screenshot-every 5", "--screenshot-every needs K DIR"},
+        {"--screenshot-every 5", "--screenshot-every: 2 required K DIR missing"},
         {"--screenshot-every x dir", "--screenshot-every"},
         {"--scene-args {}", "--scene-args needs --scene"},
         {"--log-level loud", "debug|info|warn|error"},
         {"--colour blue", "unknown option '--colour'"},
         {"pack", "unexpected argument 'pack'"},
-        {"--mute=yes", "does not take"},
+        {"--mute=yes", "mute was given a disallowed flag override"},
         {"--config missing.cfg", "cannot read 'missing.cfg'"},
         {"--config unknown.cfg", "unknown.cfg:2: unknown key 'colour'"},
         {"--config badvalue.cfg", "badvalue.cfg:2: --platform"},
@@ -172,6 +179,7 @@ TEST(Options, RejectedCommandLinesSayWhy) {
         {"--config nested.cfg", "unknown key 'config'"},
         {"--screenshot-every 5 --headless", "not the option '--headless'"},
         {"--screenshot --frames 3", "not the option '--frames'"},
+        {"--pack --mute", "not the option '--mute'"},
         {"--config optionvalue.cfg", "optionvalue.cfg:1: --screenshot needs a value, not the option"},
         {"--config folder/", "cannot read 'folder/'"},
     };
@@ -181,6 +189,27 @@ TEST(Options, RejectedCommandLinesSayWhy) {
         EXPECT_NE(std::get<std::string>(r).find(c.mentions), std::string::npos)
             << c.args << " -> " << std::get<std::string>(r);
     }
+}
+
+// Numbers in options are decimal only, whatever reads them: no base prefix, no '+', no spaces.
+TEST(Options, NumbersAreDecimalOnly) {
+    for (const char* option : {"--seconds", "--frames", "--seed", "--screenshot-every"}) {
+        for (const char* number : {"0x10", "0X10", "0b1", "0o17", "+16", " 16", "16 ", "1_6"}) {
+            std::vector<std::string> args = {"--headless", option, number};
+            if (std::string(option) == "--screenshot-every") args.push_back("shots");
+            if (std::string(option) != "--frames" && std::string(option) != "--seconds") args.push_back("--frames=1");
+            auto r = app::parseOptions(args, fakeFiles);
+            ASSERT_TRUE(std::holds_alternative<std::string>(r)) << option << " " << number;
+            EXPECT_NE(std::get<std::string>(r).find(option), std::string::npos) << std::get<std::string>(r);
+        }
+    }
+    auto hex = app::parseOptions({"--config", "hex.cfg"}, fakeFiles);
+    ASSERT_TRUE(std::holds_alternative<std::string>(hex));
+    EXPECT_NE(std::get<std::string>(hex).find("hex.cfg:1: --seconds: '0x10'"), std::string::npos)
+        << std::get<std::string>(hex);
+    auto decimal = app::parseOptions({"--headless", "--seconds", "1e1"}, fakeFiles);
+    ASSERT_TRUE(std::holds_alternative<AppOptions>(decimal));
+    EXPECT_EQ(std::get<AppOptions>(decimal).frameLimit(), 600);
 }
 
 TEST(Options, MessagesQuoteAtMostAboutTwoHundredCharacters) {

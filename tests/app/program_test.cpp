@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "engine/image_io.h"
 #include "support/program.h"
@@ -44,6 +45,9 @@ TEST_F(Program, BadInputsAreRefusedWithAReason) {
         {{"--headless", "--frames", "1", "--config", "/tmp"}, 1, "folder"},
         {{"--screenshot-every", "5", "--headless", "--frames", "1"}, 2, "not the option '--headless'"},
         {{"--headless", "--frames", "1", "--scene", "goods", "--scene-args", R"("\ud800")"}, 2, "surrogate"},
+        {{"--headless", "--seconds", "0x10"}, 2, "--seconds: '0x10' is not"},
+        {{"--headless", "--frames"}, 2, "--frames: 1 required N missing"},
+        {{"--headless", "--frames", "1", "--colour", "blue"}, 2, "unknown option '--colour'"},
     };
     for (const auto& c : cases) {
         auto r = run(c.args);
@@ -59,6 +63,17 @@ TEST_F(Program, AHugeGoodsNumberIsATrappedErrorAndExitsOne) {
                   R"({"goodsData": {"sceneName": "chicken", "kind": "egg", "number": 1e20}})"});
     EXPECT_EQ(r.status, 1) << r.output;
     EXPECT_NE(r.output.find("LUA ERROR: goods: goodsData is not a"), std::string::npos) << r.output;
+}
+
+// A huge value in the scene's arguments reaches the error line cut, not whole.
+TEST_F(Program, AHugeSceneArgumentGivesAShortErrorLine) {
+    const std::string kind(10000, 'k');
+    auto r = run({"--headless", "--frames", "3", "--scene", "goods", "--scene-args",
+                  R"({"goodsData": {"sceneName": "chicken", "kind": ")" + kind + R"(", "number": 3}})"});
+    EXPECT_EQ(r.status, 1) << r.output.substr(0, 2000);
+    EXPECT_NE(r.output.find("LUA ERROR: "), std::string::npos);
+    std::istringstream lines(r.output);
+    for (std::string line; std::getline(lines, line);) EXPECT_LT(line.size(), 500u) << line.substr(0, 100);
 }
 
 TEST_F(Program, AHeadlessRunWithoutErrorsExitsZero) {
