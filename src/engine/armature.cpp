@@ -265,7 +265,10 @@ ArmatureAnimation::ArmatureAnimation(Armature& owner, std::shared_ptr<const Anim
 void ArmatureAnimation::play(const std::string& name, int durationTo, int loop) {
     const MovementData* m = data_->movement(name);
     if (!m && owner_.isStandIn()) m = &owner_.standInMovement(name, loop);
-    if (!m) raise("armature '" + owner_.armatureName() + "' has no movement '" + name + "'");
+    if (!m) {
+        playLacking(name, "armature '" + owner_.armatureName() + "' has no movement '" + name + "'", loop);
+        return;
+    }
     start(*m, durationTo, loop);
 }
 
@@ -274,18 +277,32 @@ void ArmatureAnimation::playWithIndex(int index, int durationTo, int loop) {
         start(owner_.standInMovement("#" + std::to_string(index), loop), durationTo, loop);
         return;
     }
-    if (index < 0 || index >= getMovementCount())
-        raise("armature '" + owner_.armatureName() + "' has no movement number " + std::to_string(index) +
-              " (it has " + std::to_string(getMovementCount()) + ")");
+    if (index < 0 || index >= getMovementCount()) {
+        playLacking("#" + std::to_string(index),
+                    "armature '" + owner_.armatureName() + "' has no movement number " + std::to_string(index) +
+                        " (it has " + std::to_string(getMovementCount()) + ")",
+                    loop);
+        return;
+    }
     start(data_->movements[size_t(index)], durationTo, loop);
+}
+
+void ArmatureAnimation::playLacking(const std::string& id, const std::string& message, int loop) {
+    if (reportedLacking_.insert(id).second) reportWithoutRaising(message);
+    lacking_.name = id;
+    lacking_.duration = kLackingFrames;
+    lacking_.durationTo = 0;
+    lacking_.loop = false;  // looping only when asked to
+    start(lacking_, 0, loop);
 }
 
 void ArmatureAnimation::start(const MovementData& m, int durationTo, int loop) {
     int blend = durationTo < 0 ? m.durationTo : durationTo;
+    keepPose_ = &m == &lacking_;
     blendFrom_.clear();
     blendFrames_ = 0;
     blendDone_ = 0;
-    if (current_ && blend > 0) {
+    if (current_ && blend > 0 && !keepPose_) {
         for (auto& [name, bone] : owner_.bones_) blendFrom_[name] = bone->pose_;
         blendFrames_ = blend;
     }
@@ -317,7 +334,8 @@ bool ArmatureAnimation::isPlaying() const { return current_ && !paused_ && !comp
 
 void ArmatureAnimation::advance(double dt) {
     if (!isPlaying()) return;
-    double frames = dt * 60 * speed_;
+    // A lacking movement keeps to its half second whatever the speed.
+    double frames = dt * 60 * (keepPose_ ? 1 : speed_);
     if (!(frames > 0)) return;  // speed 0 holds the pose
     if (isBlending()) {
         blendDone_ += frames;
@@ -348,7 +366,7 @@ void ArmatureAnimation::advance(double dt) {
 }
 
 void ArmatureAnimation::applyPose() {
-    if (!current_) return;
+    if (!current_ || keepPose_) return;
     const MovementData& m = *current_;
     const bool blending = isBlending();
     const double f = blending ? blendDone_ / blendFrames_ : 1;

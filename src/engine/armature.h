@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -117,7 +118,10 @@ public:
     ArmatureAnimation(Armature& owner, std::shared_ptr<const AnimationData> data);
 
     // durationTo: blend frames from the current pose (-1: the movement's own); loop: -1 the
-    // movement's own, 0 once, > 0 for ever. An unknown name or index is a script error.
+    // movement's own, 0 once, > 0 for ever. A movement the armature lacks (by name, or a number out
+    // of range, then named "#<number>") goes to the error trap once per armature and movement,
+    // without raising; it keeps the pose and sends its events as if played for half a second
+    // (begin, then end; looping only with loop > 0: a cycle end every half second).
     void play(const std::string& name, int durationTo = -1, int loop = -1);
     void playWithIndex(int index, int durationTo = -1, int loop = -1);
     void setSpeedScale(double s) { speed_ = s; }  // frames advance at s x 60 per second
@@ -147,6 +151,7 @@ private:
     void deliverEvents();
     void applyPose();
     void start(const MovementData& m, int durationTo, int loop);
+    void playLacking(const std::string& id, const std::string& message, int loop);
 
     struct Event {
         int type;
@@ -164,6 +169,10 @@ private:
     std::map<std::string, int> lastKey_;  // per bone: key reached, for display and z changes
     std::deque<Event> queue_;
     MovementEventFn handler_;
+    static constexpr int kLackingFrames = 30;  // half a second at 60 frames a second
+    MovementData lacking_;                     // the movement played in place of a lacking one
+    bool keepPose_ = false;                    // the current movement is lacking_
+    std::set<std::string> reportedLacking_;
 };
 
 class Armature : public Node {

@@ -222,12 +222,22 @@ void ArmatureDataManager::addArmatureFileInfo(const std::string& imagePath, cons
                                               const std::string& xmlPath) {
     auto& c = Context::current();
     const std::string key = FileSystem::normalize(xmlPath);
-    auto text = c.files().readText(key);
-    if (!text) raise("skeleton file not found: " + xmlPath);
-    auto skeleton = parseSkeletonXml(*text, xmlPath);
-    if (!c.frames().addFramesWithFile(plistPath, imagePath))
-        raise("skeleton atlas cannot be read: " + plistPath + " (texture " + imagePath + ")");
-    files_[key] = FileEntry{FileSystem::normalize(plistPath), std::move(skeleton), nextOrder_++};
+    try {
+        auto text = c.files().readText(key);
+        if (!text) raise("skeleton file not found: " + xmlPath);
+        auto skeleton = parseSkeletonXml(*text, xmlPath);
+        if (!c.frames().addFramesWithFile(plistPath, imagePath))
+            raise("skeleton atlas cannot be read: " + plistPath + " (texture " + imagePath + ")");
+        files_[key] = FileEntry{FileSystem::normalize(plistPath), std::move(skeleton), nextOrder_++};
+        failed_.erase(key);
+    } catch (const ScriptError&) {
+        failed_.insert(key);
+        throw;
+    }
+}
+
+bool ArmatureDataManager::hasFailed(const std::string& xmlPath) const {
+    return failed_.count(FileSystem::normalize(xmlPath)) > 0;
 }
 
 bool ArmatureDataManager::isRegistered(const std::string& xmlPath) const {
@@ -235,6 +245,7 @@ bool ArmatureDataManager::isRegistered(const std::string& xmlPath) const {
 }
 
 void ArmatureDataManager::removeArmatureFileInfo(const std::string& xmlPath) {
+    failed_.erase(FileSystem::normalize(xmlPath));
     auto it = files_.find(FileSystem::normalize(xmlPath));
     if (it == files_.end()) return;
     std::string plist = it->second.plist;
@@ -272,6 +283,9 @@ std::vector<std::string> ArmatureDataManager::registeredFiles() const {
     return out;
 }
 
-void ArmatureDataManager::clear() { files_.clear(); }
+void ArmatureDataManager::clear() {
+    files_.clear();
+    failed_.clear();
+}
 
 }  // namespace engine

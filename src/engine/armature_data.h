@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -88,6 +89,8 @@ public:
     void addArmatureFileInfo(const std::string& imagePath, const std::string& plistPath,
                              const std::string& xmlPath);
     bool isRegistered(const std::string& xmlPath) const;
+    // Whether the file's last registration failed (until it registers, or is forgotten or cleared).
+    bool hasFailed(const std::string& xmlPath) const;
     // Forgets the file's armatures and movements and drops its atlas frames from the frame cache.
     // Armatures already made keep working. Registering the file again afterwards works.
     void removeArmatureFileInfo(const std::string& xmlPath);
@@ -106,6 +109,7 @@ private:
         uint64_t order = 0;
     };
     std::map<std::string, FileEntry> files_;  // by normalised XML path
+    std::set<std::string> failed_;            // likewise
     uint64_t nextOrder_ = 0;
 };
 

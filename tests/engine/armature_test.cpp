@@ -220,13 +220,130 @@ TEST_F(ArmatureTest, HandlerMayPlayAndReplacingSendsNoEnd) {
 
 TEST_F(ArmatureTest, HandlerErrorsGoToTheTrap) {
     auto a = make();
-    std::vector<std::string> trapped;
-    ctx.errorTrap = [&](const std::string& m, const std::string&) { trapped.push_back(m); };
-    a->getAnimation().setMovementEventCallFunc([](Armature& arm, int, const std::string&) { arm.getAnimation().play("missing"); });
+    collectTrapped();
+    a->getAnimation().setMovementEventCallFunc([](Armature&, int type, const std::string& id) {
+        raise("handler failed at " + std::to_string(type) + " " + id);
+    });
     a->getAnimation().play("jump");
     frame(10);
-    ASSERT_EQ(trapped.size(), 2u);  // begin and end, each reported, the frame goes on
-    EXPECT_NE(trapped[0].find("missing"), std::string::npos);
+    // Begin and end, each reported, the frame goes on.
+    EXPECT_EQ(trapped, (std::vector<std::string>{"handler failed at 0 jump", "handler failed at 1 jump"}));
+}
+
+// A movement the skeleton lacks is played as a still one of half a second, whatever the speed.
+TEST_F(ArmatureTest, ALackingMovementSendsItsEventsAsIfPlayedForHalfASecond) {
+    struct Case {
+        const char* name;  // nullptr: by number 7 (the tester has three)
+        int loop;
+        double speed;
+        int frames;
+        Events expect;
+    } cases[] = {
+        {"fly", -1, 1, 29, {"0 fly"}},
+        {"fly", -1, 1, 30, {"0 fly", "1 fly"}},
+        {"fly", -1, 1, 120, {"0 fly", "1 fly"}},  // once: one end
+        {"fly", 0, 1, 30, {"0 fly", "1 fly"}},
+        {"fly", -1, 0.4, 30, {"0 fly", "1 fly"}},
+        {"fly", -1, 0, 30, {"0 fly", "1 fly"}},
+        {"fly", 1, 1, 29, {"0 fly"}},
+        {"fly", 1, 1, 30, {"0 fly", "2 fly"}},
+        {"fly", 1, 2, 90, {"0 fly", "2 fly", "2 fly", "2 fly"}},  // a cycle end every half second
+        {nullptr, -1, 1, 30, {"0 #7", "1 #7"}},
+        {nullptr, 1, 1, 60, {"0 #7", "2 #7", "2 #7"}},
+    };
+    for (auto& c : cases) {
+        auto a = make();
+        collectTrapped();
+        trapped.clear();
+        events.clear();
+        a->getAnimation().setSpeedScale(c.speed);
+        if (c.name) a->getAnimation().play(c.name, -1, c.loop);
+        else a->getAnimation().playWithIndex(7, -1, c.loop);
+        EXPECT_TRUE(events.empty()) << "delivered from inside play";
+        EXPECT_EQ(a->getAnimation().getCurrentMovementID(), c.name ? c.name : "#7");
+        frame(c.frames);
+        const std::string what = std::string(c.name ? c.name : "#7") + " loop " + std::to_string(c.loop) + " speed " +
+                                 std::to_string(c.speed) + " after " + std::to_string(c.frames);
+        EXPECT_EQ(events, c.expect) << what;
+        EXPECT_EQ(a->getAnimation().isComplete(), c.expect.back()[0] == '1') << what;
+        ASSERT_EQ(trapped.size(), 1u) << what;
+        EXPECT_EQ(trapped[0], c.name ? "armature 'tester' has no movement 'fly'"
+                                     : "armature 'tester' has no movement number 7 (it has 3)");
+        a->removeFromParent();
+    }
+}
+
+TEST_F(ArmatureTest, ALackingMovementIsReportedOncePerArmatureAndMovement) {
+    auto a = make();
+    collectTrapped();
+    // Played again at each end, as an idle loop is: said once, its end still every half second.
+    a->getAnimation().setMovementEventCallFunc([&](Armature& arm, int type, const std::string& id) {
+        events.push_back(std::to_string(type) + " " + id);
+        if (type == 1) arm.getAnimation().play(id);
+    });
+    a->getAnimation().play("fly");
+    frame(90);
+    EXPECT_EQ(events, (Events{"0 fly", "1 fly", "0 fly", "1 fly", "0 fly", "1 fly", "0 fly"}));
+    a->getAnimation().play("walk");
+    a->getAnimation().play("fly");
+    a->getAnimation().playWithIndex(9);
+    a->getAnimation().playWithIndex(9);
+    auto b = make();  // another armature of the same skeleton says it again
+    b->getAnimation().play("fly");
+    EXPECT_EQ(trapped, (std::vector<std::string>{"armature 'tester' has no movement 'fly'",
+                                                 "armature 'tester' has no movement 'walk'",
+                                                 "armature 'tester' has no movement number 9 (it has 3)",
+                                                 "armature 'tester' has no movement 'fly'"}));
+}
+
+TEST_F(ArmatureTest, ALackingMovementKeepsThePose) {
+    struct Bones {
+        std::vector<double> x, y, rotation;
+        std::vector<int> display, z;
+    };
+    auto read = [](const Armature& a) {
+        Bones out;
+        for (auto& [name, b] : a.getBoneDic()) {
+            out.x.push_back(b->pose().x);
+            out.y.push_back(b->pose().y);
+            out.rotation.push_back(b->pose().rotation);
+            out.display.push_back(b->displayIndex());
+            out.z.push_back(b->localZ());
+        }
+        return out;
+    };
+    // Each leaves a pose of its own: the body lifted and the head on its second display, the arm
+    // behind the body, the head turned.
+    struct Case {
+        const char* before;
+        int frames;
+    } cases[] = {{"jump", 4}, {"swap", 2}, {"idle", 3}};
+    for (auto& c : cases) {
+        auto a = make();
+        a->getAnimation().play(c.before);
+        frame(c.frames);
+        const Bones pose = read(*a);
+        const auto box = a->contentBox();
+        a->getAnimation().play("fly", 10);  // a blend asked for changes nothing either
+        for (int f = 0; f < 40; ++f) {
+            frame(1);
+            const Bones now = read(*a);
+            ASSERT_EQ(now.x, pose.x) << c.before << " at " << f;
+            ASSERT_EQ(now.y, pose.y) << c.before << " at " << f;
+            ASSERT_EQ(now.rotation, pose.rotation) << c.before << " at " << f;
+            ASSERT_EQ(now.display, pose.display) << c.before << " at " << f;
+            ASSERT_EQ(now.z, pose.z) << c.before << " at " << f;
+            ASSERT_EQ(a->contentBox().origin.y, box.origin.y) << c.before << " at " << f;
+        }
+        a->removeFromParent();
+    }
+    // A real movement afterwards plays from there.
+    auto a = make();
+    a->getAnimation().play("fly");
+    frame(10);
+    a->getAnimation().play("idle", 0);
+    frame(5);
+    EXPECT_NEAR(a->getBone("head")->pose().rotation, 20, 1e-6);
 }
 
 TEST_F(ArmatureTest, SpeedScaleSetsFramesPerSecond) {

@@ -85,6 +85,19 @@ TEST_F(DragonBoneTest, AMissingFileIsReportedAndItsArmatureStandsIn) {
     EXPECT_EQ(h.errors()[1], "armature not found: 'ghost' (is its skeleton file registered?)");
 }
 
+// Several actors of one broken skeleton each register it: the file is named once, until forgotten.
+TEST_F(DragonBoneTest, ABrokenFileIsReportedOnceUntilForgotten) {
+    auto& manager = h.engine().service<engine::ArmatureDataManager>();
+    for (int i = 0; i < 3; ++i) LDragonBone().addFile("armature/nowhere/ghost");
+    EXPECT_TRUE(manager.hasFailed("armature/nowhere/ghost.xml"));
+    ASSERT_EQ(h.errors().size(), 1u);
+    EXPECT_NE(h.errors()[0].find("armature/nowhere/ghost"), std::string::npos) << h.errors()[0];
+    manager.forget("armature/nowhere/ghost.xml");
+    EXPECT_FALSE(manager.hasFailed("armature/nowhere/ghost.xml"));
+    LDragonBone().addFile("armature/nowhere/ghost");
+    EXPECT_EQ(h.errors().size(), 2u) << "said again after the forget";
+}
+
 // Speed after a sequence of calls on a fresh armature.
 TEST_F(DragonBoneTest, SpeedRules) {
     struct Case {

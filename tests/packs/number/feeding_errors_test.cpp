@@ -1,6 +1,6 @@
-// The feeding games when things go wrong: odd scene arguments, a missing worm or egg picture (they
-// stand in) or hen skeleton, leaving by the back button in the middle of things, and the headless
-// command.
+// The feeding games when things go wrong: odd scene arguments, a missing worm or egg picture and
+// a broken skeleton of either animal (they stand in), leaving by the back button in the middle of
+// things, and the headless command.
 #include <gtest/gtest.h>
 
 #include "packs/number/app/common/const/LTools.h"
@@ -68,32 +68,6 @@ TEST_F(ChickenGame, AMissingWormPictureIsOneErrorAndTheWormsStandIn) {
     EXPECT_EQ(h.errors().size(), 1u) << h.errors().back();
 }
 
-// The hen's skeleton is missing: one error naming it when the game registers its skeletons; the
-// feeding is played, and at the swap no hen comes, so nothing calls into it (no voice, no finger
-// hint, no eggs); the back button leads home.
-TEST_F(ChickenGame, AMissingHenSkeletonIsOneErrorAndNoHenComes) {
-    useFilesWithout({"armature/chicken/mjdh.xml"});
-    enter(2, false);
-    ASSERT_EQ(h.errors().size(), 1u);
-    EXPECT_NE(h.errors().front().find("armature/chicken/mjdh.xml"), std::string::npos) << h.errors().front();
-    until([&] { return played("008022") > 0; }, 4);
-    while (!layer->foods().empty()) dropOnChick();
-    h.advance(7);
-    EXPECT_FALSE(layer->hen());
-    EXPECT_FALSE(layer->youngAnimal()) << "the chick went in the smoke";
-    h.advance(6);
-    for (int i = 0; i < 3; ++i) h.tap(471, 120);
-    h.advance(2);
-    EXPECT_EQ(played("008024"), 0);
-    EXPECT_FALSE(layer->finger());
-    EXPECT_TRUE(eggs().empty());
-    EXPECT_EQ(h.errors().size(), 1u) << h.errors().back();
-    pressBack(h, *layer);
-    until([&] { return sceneName() == "select"; }, 2);
-    EXPECT_EQ(sceneName(), "select");
-    EXPECT_EQ(h.errors().size(), 1u) << h.errors().back();
-}
-
 // The egg picture is missing: one error; the eggs stand in, the counts and the hand-over go on.
 TEST_F(ChickenGame, AMissingEggPictureIsOneErrorAndTheEggsStandIn) {
     useFilesWithout({"chicken/egg.png"});
@@ -113,6 +87,110 @@ TEST_F(ChickenGame, AMissingEggPictureIsOneErrorAndTheEggsStandIn) {
     EXPECT_EQ(number::goods::GoodsDataMange::requireGoodsData(), number::goodsData("chicken", "egg", 2));
     EXPECT_EQ(h.errors().size(), 1u) << h.errors().back();
 }
+
+// ---- a broken skeleton ----
+
+struct BrokenSkeleton {
+    const char* game;  // "chicken", "cow"
+    const char* file;  // the skeleton file, without its extension
+    const char* armature;
+    bool young;  // the young animal's, else the grown one's
+    number_test::Broken broken = number_test::Broken::Missing;
+};
+void PrintTo(const BrokenSkeleton& c, std::ostream* os) { *os << c.file << " " << brokenName(c.broken); }
+
+class FeedingWithABrokenSkeleton : public FeedingGame, public ::testing::WithParamInterface<BrokenSkeleton> {
+protected:
+    void enter(int n) {
+        const auto& c = GetParam();
+        std::vector<std::string> without;
+        std::vector<number_test::AssetEdit> edits;
+        number_test::breakFile(c.broken, std::string(c.file) + ".xml", without, edits);
+        useFilesWithout(without, edits);
+        if (std::string(c.game) == "chicken") {
+            enterGame<number::chicken::Main, number::chicken::ChickenNumberBag>("chicken", n, false, chicken_);
+            feed_ = chicken_;
+        } else {
+            enterGame<number::cow::Main, number::cow::CowNumberBag>("cow", n, false, cow_);
+            feed_ = cow_;
+        }
+    }
+    std::shared_ptr<number::FeedGrownBase> grown() const {
+        if (chicken_) return chicken_->hen();
+        return cow_->dairyCow();
+    }
+    // Taps on the grown animal it has taken: eggs begun, pails begun.
+    int taken() const { return chicken_ ? chicken_->eggTaps() : cow_->number(); }
+
+    std::shared_ptr<number::FeedLayer> feed_;
+    std::shared_ptr<number::chicken::Main> chicken_;
+    std::shared_ptr<number::cow::Main> cow_;
+};
+
+// The labelled stand-in takes the broken skeleton's part: the young one is fed and grows, the grown
+// one gives its goods, and the game hands over to the goods game; nothing else is said.
+TEST_P(FeedingWithABrokenSkeleton, TheStandInPlaysItsPartToTheGoodsGame) {
+    const auto& c = GetParam();
+    constexpr int n = 2;
+    enter(n);
+    ASSERT_FALSE(h.errors().empty()) << "nothing said about " << c.file;
+    EXPECT_NE(h.errors().front().find(std::string("addFile ") + c.file + ":"), std::string::npos) << h.errors().front();
+    auto young = feed_->youngAnimal();
+    ASSERT_TRUE(young) << "the young animal is left out";
+    EXPECT_EQ(young->_armature->isStandIn(), c.young);
+    ASSERT_EQ(int(feed_->foods().size()), n);
+    until([&] { return played(feed_->setup().hungryVoice) > 0; }, 4);
+    ASSERT_EQ(played(feed_->setup().hungryVoice), 1) << "the intro ends";
+
+    while (!feed_->foods().empty()) {
+        auto item = feed_->foods().front();
+        const size_t left = feed_->foods().size();
+        h.tap(item->position().x, item->position().y);
+        until([&] { return feed_->foods().size() < left; }, 1);
+        ASSERT_LT(feed_->foods().size(), left) << "the food is not taken";
+    }
+    until([&] { return bool(grown()); }, 10);
+    ASSERT_TRUE(grown()) << "it does not grow";
+    EXPECT_EQ(grown()->_armature->isStandIn(), !c.young);
+    EXPECT_FALSE(feed_->youngAnimal());
+
+    for (int k = 1; k <= n; ++k) {
+        until([&] {
+            if (taken() < k) {
+                auto at = centreOf(*grown());
+                h.tap(at.x, at.y);
+            }
+            return taken() == k;
+        }, 5);
+        ASSERT_EQ(taken(), k) << "the grown animal takes no tap";
+    }
+    until([&] { return sceneName() == "goods"; }, 15);
+    ASSERT_EQ(sceneName(), "goods");
+    EXPECT_EQ(number::goods::GoodsDataMange::requireGoodsData(), number::goodsData(c.game, feed_->setup().kind, n));
+    // The file where the game registers it, the stand-in where its animal is made: nothing more.
+    ASSERT_EQ(h.errors().size(), 2u) << h.errors().back();
+    EXPECT_EQ(h.errors()[1], "armature not found: '" + std::string(c.armature) + "' (is its skeleton file registered?)");
+}
+
+std::vector<BrokenSkeleton> brokenSkeletons() {
+    const BrokenSkeleton skeletons[] = {{"chicken", "armature/chicken/lT2", "littlechickxiaoji", true},
+                                        {"chicken", "armature/chicken/mjdh", "mjdh", false},
+                                        {"cow", "armature/cow/littlecow", "xiaoniu", true},
+                                        {"cow", "armature/cow/bigcow", "nainiu", false}};
+    std::vector<BrokenSkeleton> out;
+    for (auto s : skeletons)
+        for (auto b : {number_test::Broken::Missing, number_test::Broken::Empty, number_test::Broken::Garbage}) {
+            s.broken = b;
+            out.push_back(s);
+        }
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Skeletons, FeedingWithABrokenSkeleton, ::testing::ValuesIn(brokenSkeletons()),
+                         [](const auto& info) {
+                             const auto& c = info.param;
+                             return std::string(c.game) + (c.young ? "Young" : "Grown") + brokenName(c.broken);
+                         });
 
 // ---- leaving by the back button ----
 

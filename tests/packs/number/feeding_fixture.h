@@ -62,9 +62,9 @@ protected:
     // dir(): a folder of the test's own files, looked up before the generated tree.
     FeedingGame() : h(number_test::wholePack(), feedingSettings()), dir_("feeding") {}
 
-    // Search paths: a copy of the generated tree without the files named.
-    void useFilesWithout(const std::vector<std::string>& missing) {
-        tree_.emplace(h, "feeding", missing);
+    // Search paths: a copy of the generated tree without the files named, others written anew.
+    void useFilesWithout(const std::vector<std::string>& missing, const std::vector<number_test::AssetEdit>& edits = {}) {
+        tree_.emplace(h, "feeding", missing, edits);
         for (auto& m : missing) ASSERT_FALSE(h.engine().files().exists(m)) << m;
     }
     // Search paths: this test's folder first, then the generated tree.

@@ -45,10 +45,12 @@ inline host::Settings fishSettings(const std::string& lang = "en", uint32_t seed
 
 class FishGame : public ::testing::Test {
 protected:
-    // without: files of the placeholder tree the test takes out (the tree is copied for that).
-    explicit FishGame(host::Settings settings = fishSettings(), std::vector<std::string> without = {})
+    // without: files of the placeholder tree the test takes out, edits: files it writes anew (the
+    // tree is copied for either).
+    explicit FishGame(host::Settings settings = fishSettings(), std::vector<std::string> without = {},
+                      std::vector<number_test::AssetEdit> edits = {})
         : h(number_test::wholePack(), std::move(settings)),
-          tree_(h, "fish", std::move(without)) {
+          tree_(h, "fish", without, edits) {
         EXPECT_TRUE(h.engine().files().exists("armature/fish/zuzu/xiongmaodiaoyu.xml")) << "is the asset tree generated?";
     }
 

@@ -3,6 +3,8 @@
 // game and back to the hub; a second visit.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/armature_data.h"
 
 #include "packs/number/app/common/node/NumberSprite.h"
@@ -21,6 +23,7 @@ namespace keys = number::fish::ZuzuMovekeys;
 
 class FishPlay : public FishGame {
 protected:
+    using FishGame::FishGame;
     void tapBuilding() {
         h.advance(1.05);
         auto hub = h.findType<number::select::Main>();
@@ -162,6 +165,47 @@ TEST_F(FishPlay, FromTheHubThroughTheSeaAndTheBucketToTheGoodsGameAndBack) {
     EXPECT_GT(waitFor([&] { return sentEvent("wdy035") == 1; }, 2), 0);
     EXPECT_EQ(sentEvent("wdy034"), 1);
     EXPECT_TRUE(h.errors().empty()) << h.errors().front();
+}
+
+// The mascot's skeleton without its movements: the sea is built whole, the mascot keeps its pose
+// while each movement it is asked for ends half a second later, and the game is played through the
+// catch and the bucket to the goods game; each movement is said once.
+class FishWithoutMascotMovements : public FishPlay {
+protected:
+    static constexpr const char* kMascot = "armature/fish/zuzu/xiongmaodiaoyu.xml";
+    FishWithoutMascotMovements() : FishPlay(fishSettings(), {}, {{kMascot, number_test::withoutMovements}}) {}
+};
+
+TEST_F(FishWithoutMascotMovements, TheSeaIsBuiltWholeAndPlaysToTheGoodsGame) {
+    enterFish(1);
+    ASSERT_TRUE(layer()->zuzu());
+    EXPECT_EQ(layer()->zuzu()->getAnimation().getMovementCount(), 0) << "the movements are still there";
+    const std::string kind = layer()->kind();
+    EXPECT_EQ(count("obj"), 4);
+    EXPECT_EQ(count("other"), 2);
+    ASSERT_TRUE(layer()->numberSprite());
+    EXPECT_EQ(shows(*layer()->numberSprite()), 6);
+    EXPECT_EQ(layer()->fishingGear().size(), 4u);
+    EXPECT_EQ(int(layer()->clearframeFishs().size()), 6);
+
+    for (int k = 1; k <= 6; ++k) {
+        auto c = catchOne();
+        ASSERT_GT(c.landing, 0) << k;
+        ASSERT_FALSE(c.refused) << k;
+        EXPECT_EQ(layer()->number(), k);
+    }
+    EXPECT_GT(waitFor([&] { return layer()->mask() != nullptr; }, 3), 0);
+    EXPECT_GT(waitFor([&] { return layer()->clearframeFishs().front()->touchState() == engine::TouchState::On; }, 3), 0);
+    tapSlots(6);
+    EXPECT_GT(waitFor([&] { return sceneName() == "goods"; }, 8), 0);
+    EXPECT_EQ(number::goods::GoodsDataMange::requireGoodsData(), number::goodsData("fish", kind, 6));
+
+    ASSERT_FALSE(h.errors().empty());
+    std::set<std::string> said;
+    for (auto& e : h.errors()) {
+        EXPECT_EQ(e.rfind("armature 'diaoyudiaoyu' has no movement '", 0), 0u) << e;
+        EXPECT_TRUE(said.insert(e).second) << "said twice: " << e;
+    }
 }
 
 }  // namespace

@@ -34,6 +34,7 @@
 #include "packs/number/skeleton_origin.h"
 #include "support/harness.h"
 #include "support/screenshots.h"
+#include "asset_tree.h"
 #include "game_support.h"
 
 namespace {
@@ -131,6 +132,43 @@ TEST_F(Hub, BuildsTheYardWithItsMusic) {
 
     EXPECT_NE(h.audio().music().find("00800001"), std::string::npos);
     EXPECT_TRUE(h.errors().empty());
+}
+
+// The names of the hub's nodes, in tree order, a second into the hub.
+std::vector<std::string> builtHub(testing_support::Harness& h) {
+    h.start();
+    h.advance(1.05);
+    std::vector<std::string> names;
+    for (auto& n : h.findAll([](engine::Node& n) { return !n.name().empty(); })) names.push_back(n->name());
+    return names;
+}
+
+// The hen's skeleton without its movements: the hub is built whole all the same (the animals after
+// the hen, the signboards), the error is said once, and a signboard leads on.
+TEST(HubLackingMovements, TheHenWithoutItsMovementsLeavesTheHubWhole) {
+    std::vector<std::string> intact;
+    {
+        testing_support::Harness h(number_test::wholePack(), hubSettings());
+        HubFiles files(h);
+        intact = builtHub(h);
+        ASSERT_TRUE(h.errors().empty()) << h.errors().front();
+    }
+    testing_support::Harness h(number_test::wholePack(), hubSettings());
+    number_test::AssetTree tree(h, "hub", {}, {{"armature/select/hen.xml", number_test::withoutMovements}});
+    EXPECT_EQ(builtHub(h), intact);
+    auto layer = h.findType<Main>();
+    ASSERT_TRUE(layer);
+    EXPECT_EQ(layer->uis().size(), 5u);
+    auto hen = std::dynamic_pointer_cast<number::AnimalArmatureBase>(h.find("select.animal.5.chicken"));
+    ASSERT_TRUE(hen);
+    EXPECT_EQ(hen->_armature->getAnimation().getMovementCount(), 0) << "the movements are still there";
+    h.advance(3);  // the idle movement asked for again at each end
+    EXPECT_EQ(h.errors(), std::vector<std::string>{"armature 'muji' has no movement 'hen'"});
+    auto c = centreOf(*layer->uis().at("cow"));
+    h.tap(c.x, c.y);
+    h.advance(0.3);
+    ASSERT_TRUE(h.scene());
+    EXPECT_EQ(h.scene()->sceneName, "cow");
 }
 
 // The design area is centred on wide screens (X_OFFSET) and lifted on tall ones (cp); the fish pond

@@ -220,13 +220,14 @@ void DBArmature::setScaleY(double s) { engine::Node::setScaleY(policy_.mirrorByS
 // ---------------------------------------------------------------- DragonBoneCore
 
 void DragonBoneCore::addFile(const std::string& filePath) const {
-    auto& c = engine::Context::current();
+    auto& manager = engine::Context::current().service<engine::ArmatureDataManager>();
+    const bool failedBefore = manager.hasFailed(filePath + ".xml");
     try {
-        c.service<engine::ArmatureDataManager>().addArmatureFileInfo(filePath + ".png", filePath + ".plist",
-                                                                    filePath + ".xml");
+        manager.addArmatureFileInfo(filePath + ".png", filePath + ".plist", filePath + ".xml");
     } catch (const engine::ScriptError& e) {
-        // A broken skeleton file is said where it is found; the armature made from it stands in later.
-        engine::reportWithoutRaising("addFile " + filePath + ": " + e.message());
+        // A broken skeleton file is said where it is first found (not again by every actor that
+        // asks for it, until it is forgotten); the armatures made from it stand in.
+        if (!failedBefore) engine::reportWithoutRaising("addFile " + filePath + ": " + e.message());
     }
 }
 

@@ -82,7 +82,6 @@ void Main::sendGrowUpStatix() { LStatix::sendStatixChickenGrowup(); }
 
 void Main::loadGrownAnimal() {
     const auto& big = ChickenArmatureConfig.big;
-    if (!hasSkeleton(big)) return;
     _hen = std::make_shared<BigChickenArmature>(
         AnimalArmatureBase::Params{big.file, big.armatureName, std::string(BigChickenMovekeys::breathing)});
     _hen->setName("hen");

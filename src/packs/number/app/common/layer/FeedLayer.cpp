@@ -5,7 +5,6 @@
 #include "engine/armature_data.h"
 #include "engine/context.h"
 #include "engine/error.h"
-#include "engine/log.h"
 #include "engine/sprite_frame_cache.h"
 #include "engine/texture_cache.h"
 #include "framework/node_boxes.h"
@@ -83,21 +82,12 @@ void FeedLayer::initFile() {
     LDragonBone().addFile(setup_.armatures.big.file);
 }
 
-bool FeedLayer::hasSkeleton(const FeedArmatureEntry& entry) const {
-    std::string xml = std::string(entry.file) + ".xml";
-    auto& ctx = engine::Context::current();
-    if (ctx.service<engine::ArmatureDataManager>().isRegistered(xml)) return true;
-    ctx.log.warn(std::string(setup_.game) + ": " + xml + " is not registered; its animal is left out");
-    return false;
-}
-
 void FeedLayer::onRender() {
     BaseLayer::onRender();
     loadBg();
     loadBoard();
     loadNumber();
-    // Without its young animal the game stops building: no items, no intro.
-    if (!loadYoungAnimal()) return;
+    loadYoungAnimal();
     loadFoods();
     loadRenderOtherwise();
 }
@@ -132,8 +122,7 @@ void FeedLayer::loadNumber() {
     _numberSprite->setScale(setup_.digitScale);
 }
 
-bool FeedLayer::loadYoungAnimal() {
-    if (!hasSkeleton(setup_.armatures.small)) return false;
+void FeedLayer::loadYoungAnimal() {
     AnimalArmatureBase::Params params{setup_.armatures.small.file, setup_.armatures.small.armatureName, setup_.young};
     _young = makeYoungAnimal(params);
     _young->setName("youngAnimal");
@@ -141,7 +130,6 @@ bool FeedLayer::loadYoungAnimal() {
     cp(*_young, x(setup_.youngPoint.x), setup_.youngPoint.y);
     _young->setScale(setup_.youngScale);
     _young->fnForBreathing();
-    return true;
 }
 
 void FeedLayer::loadFoods() {

@@ -125,9 +125,6 @@ protected:
     virtual std::shared_ptr<FeedGrownBase> grownAnimal() const = 0;
     virtual void sendGrowUpStatix() = 0;
 
-    // Whether initFile registered the skeleton. One it could not register was reported there (one
-    // error naming the file); its actor is then not made, so nothing calls into it.
-    bool hasSkeleton(const FeedArmatureEntry& entry) const;
     void loadFlowers();
     void loadSmoke(engine::Vec2 point);
     void loadFinger();
@@ -154,7 +151,7 @@ private:
     void loadBg();
     void loadBoard();
     void loadNumber();
-    bool loadYoungAnimal();
+    void loadYoungAnimal();
     void loadFoods();
     void loadRenderOtherwise();
     void fnForEnterSound();

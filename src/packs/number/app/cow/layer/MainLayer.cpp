@@ -82,7 +82,6 @@ void Main::sendGrowUpStatix() { LStatix::sendStatixCowGrowUp(); }
 
 void Main::loadGrownAnimal() {
     const auto& big = CowArmatureConfig.big;
-    if (!hasSkeleton(big)) return;
     _cow = std::make_shared<BigCowArmature>(
         AnimalArmatureBase::Params{big.file, big.armatureName, std::string(BigCowMovekeys::standby)});
     _cow->setName("dairyCow");
