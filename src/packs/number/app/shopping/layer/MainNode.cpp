@@ -391,14 +391,15 @@ void Shopping::fnForError(ShoppingOtherGood&) {
 }
 
 void Shopping::fnForSuccess(ShoppingGoodBase&, engine::Vec2 point) {
-    ++_number;
-    fnForAddNumber(_number, _numberSprite ? _numberSprite->position() : point);
+    const int count = ++_number;
+    fnForAddNumber(count, _numberSprite ? _numberSprite->position() : point);
     auto self = weakSelf();
-    runAction(*seq(wait(0.5), call([self, point] {
+    // The burst shows the count this good made, however soon the next one comes.
+    runAction(*seq(wait(0.5), call([self, point, count] {
                        auto s = self.lock();
                        if (!s) return;
                        CountEffects::loadFramBornParticle(*s, point, ZoderConfig::ui);
-                       CountEffects::loadParticleBoom(*s, s->_number, point, ZoderConfig::ui);
+                       CountEffects::loadParticleBoom(*s, count, point, ZoderConfig::ui);
                    })));
 }
 
