@@ -148,6 +148,20 @@ INSTANTIATE_TEST_SUITE_P(Angles, LinePieces,
                                                  90 - std::atan2(40, 30) * 180 / 3.14159265358979323846, 25}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A missing picture: the labelled box, reported once for every piece, hangs from a to b as well.
+TEST_F(FishData, APieceWithoutItsPictureStandsInAndStillHangsFromAToB) {
+    engine::ValueMap params{{"img", "fish/fishinggear/none.png"}};
+    for (double length : {100.0, 240.0}) {
+        auto piece = std::make_shared<number::fish::LineNode>(engine::Value(params));
+        h.scene()->addChild(piece);
+        EXPECT_TRUE(piece->isStandIn());
+        piece->fnForLineAToB({100, 300}, {100, 300 - length});
+        EXPECT_NEAR(piece->scaleY() * piece->contentSize().height, length, 1e-9);
+    }
+    ASSERT_EQ(h.errors().size(), 1u);
+    EXPECT_EQ(h.errors().front(), "image not found: fish/fishinggear/none.png");
+}
+
 TEST_F(FishData, WaveWindowSlidesAndWrapsAfterAWidth) {
     auto wave = std::make_shared<number::fish::WaveNode>();
     h.scene()->addChild(wave);

@@ -104,6 +104,22 @@ TEST_F(FishRules, AnIdleSoundArmedBeforeTheEndFlagPlaysNothing) {
     EXPECT_FALSE(zuzu->soundTag());
 }
 
+// The breathing is started twice at the entry (by the actor base and by the layer); between them
+// they arm one idle sound, and from then on one comes with each breath (the placeholder's breath:
+// 48 frames at 24/60, 2 s).
+TEST_F(FishRules, OneIdleSoundPerBreathFromTheEntry) {
+    enterFish(1);
+    const double entered = now();
+    std::vector<double> heard;
+    while (now() - entered < 9.9) {
+        h.frames(1);
+        for (int n = played(number::fish::ZuzuArmature::kIdleSound); int(heard.size()) < n;)
+            heard.push_back(now() - entered);
+    }
+    ASSERT_EQ(heard.size(), 5u);
+    for (size_t i = 0; i < heard.size(); ++i) EXPECT_NEAR(heard[i], 1.5 + 2.0 * double(i), 2 * kTol) << i;
+}
+
 TEST_F(FishRules, WhileCatchingTheIdleSoundComesBackAfterABreath) {
     enterFish(1);
     EXPECT_GT(waitFor([&] { return played(number::fish::ZuzuArmature::kIdleSound) > 0; }, 10), 0)

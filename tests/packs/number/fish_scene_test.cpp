@@ -3,6 +3,7 @@
 // mid-reel and the headless command.
 #include <gtest/gtest.h>
 
+#include "engine/sprite.h"
 #include "packs/number/app/common/const/LTools.h"
 #include "packs/number/app/fish/layer/MainBaseLayer.h"
 #include "packs/number/app/fish/node/LineNode.h"
@@ -91,9 +92,15 @@ protected:
 TEST_P(FishBrokenBuild, ReportsOnceATapCastsAndTheBackButtonStillWorks) {
     enterFish(1);
     ASSERT_EQ(h.errors().size(), 1u);
-    EXPECT_NE(h.errors().front().find(GetParam().file), std::string::npos) << h.errors().front();
+    EXPECT_EQ(h.errors().front(), std::string("image not found: ") + GetParam().file);
     EXPECT_FALSE(layer()->isBroken());
+    auto standIns = h.findAll([](engine::Node& n) {
+        auto* s = dynamic_cast<engine::Sprite*>(&n);
+        return s && s->isStandIn() && s->isVisible();
+    });
+    EXPECT_FALSE(standIns.empty()) << "the missing picture shows as the labelled box";
     h.advance(1.05);
+    EXPECT_TRUE(h.screenshot(screenshotPath(std::string("fish_missing_") + GetParam().name + ".png")));
     ASSERT_TRUE(tapFish("obj"));
     EXPECT_GT(waitFor([&] { return layer()->number() == 1; }, 2), 0);
     EXPECT_EQ(played("00801003"), 1) << "a cast";
@@ -108,7 +115,9 @@ TEST_P(FishBrokenBuild, ReportsOnceATapCastsAndTheBackButtonStillWorks) {
 
 INSTANTIATE_TEST_SUITE_P(Files, FishBrokenBuild,
                          ::testing::Values(Missing{"fish/bg.png", "background"},
-                                           Missing{"fish/association/frame.png", "thoughtBubble"}),
+                                           Missing{"fish/association/frame.png", "thoughtBubble"},
+                                           Missing{"fish/wave.png", "wave"},
+                                           Missing{"fish/fishinggear/line.png", "line"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FishScene, TheBackButtonLeadsToTheHubMidReel) {

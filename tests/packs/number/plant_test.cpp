@@ -157,7 +157,7 @@ TEST_F(PlantGame, FromTheHubThroughEveryPhaseToTheGoodsGameAndBack) {
     EXPECT_GT(waitFor([&] { return played("00804008") == 2; }), 0);
     EXPECT_NEAR(now() - picking, 4.25 * 1.5, kTol);
 
-    // Fruit 1 and 2 within 0.5 s: the panel says 1, 2 and both bursts show 2.
+    // Fruit 1 and 2 within 0.5 s: the panel says 1, 2 and each burst shows its own fruit's count.
     auto f1 = fruitOf(*plants[0]);
     h.tap(f1.x, f1.y);
     EXPECT_FALSE(plants[0]->canFruit());
@@ -170,7 +170,9 @@ TEST_F(PlantGame, FromTheHubThroughEveryPhaseToTheGoodsGameAndBack) {
     EXPECT_TRUE(h.screenshot(screenshotPath("plant_picking.png")));
     h.advance(0.4);
     EXPECT_EQ(panelShows(), 2);
-    EXPECT_EQ(basketBursts(h), (std::vector<int>{2, 2})) << "each burst shows the count at its landing";
+    auto bursts = basketBursts(h);
+    std::sort(bursts.begin(), bursts.end());
+    EXPECT_EQ(bursts, (std::vector<int>{1, 2})) << "each burst shows the count its fruit made";
     auto fruit = h.findAll([](engine::Node& n) { return n.name() == "plantFruit"; });
     ASSERT_EQ(fruit.size(), 2u);
     EXPECT_NEAR(fruit[0]->position().x, 350, 1e-9);

@@ -2,6 +2,7 @@
 // shelves, the voice ids and language gates, and the shopper's reminders.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "engine/particles.h"
@@ -308,9 +309,9 @@ TEST(ShopperInGame, NoReminderForABusyChild) {
     EXPECT_GE(s.played(reminder), 1) << "left alone, it reminds";
 }
 
-// Kept as designed: a count's burst reads the count 0.5 s later, so two goods counted within
-// 0.5 s both show the later count; each good has its own cart slot from the bag.
-TEST(ShoppingCount, TwoQuickGoodsBothBurstWithTheLaterCount) {
+// Two goods counted within 0.5 s: each burst shows the count its good made (1, then 2), the panel
+// the later; each good has its own cart slot from the bag.
+TEST(ShoppingCount, TwoQuickGoodsEachBurstWithTheirOwnCount) {
     auto shop = shopWith([](const auto& r) { return r[0].name == "other" && r[0].number >= 3; });
     ASSERT_TRUE(shop);
     auto& s = *shop;
@@ -328,7 +329,12 @@ TEST(ShoppingCount, TwoQuickGoodsBothBurstWithTheLaterCount) {
          }))
         bursts.push_back(static_cast<engine::ParticleSystem&>(*n).texture()->key());
     ASSERT_EQ(bursts.size(), 2u);
-    for (auto& key : bursts) EXPECT_NE(key.find("common/number/frame/2.png"), std::string::npos) << key;
+    std::sort(bursts.begin(), bursts.end());
+    EXPECT_NE(bursts[0].find("common/number/frame/1.png"), std::string::npos) << bursts[0];
+    EXPECT_NE(bursts[1].find("common/number/frame/2.png"), std::string::npos) << bursts[1];
+    auto digit = s.game->shelf()->getNumberSprite();
+    ASSERT_TRUE(digit && digit->texture());
+    EXPECT_NE(digit->texture()->key().find("goods/2.png"), std::string::npos) << "the panel shows the later count";
 }
 
 // Where native ads are open (channel "A023", language "zh"), the game's render starts the play

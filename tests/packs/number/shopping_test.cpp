@@ -1,6 +1,6 @@
 // The shopping game played from the hub through its touch surface: the entry gate, a drag into
 // the cart, a far drop, refused decoys, taps, the round's end, the scroll, three rounds and the
-// encouragement; on the 16:9 design screen and on a 4:3 one.
+// encouragement; on the 16:9 design screen, on a 4:3 one and on a wide 2.17:1 one.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -58,6 +58,7 @@ struct Screen {
     const char* name;
 };
 void PrintTo(const Screen& s, std::ostream* os) { *os << s.name; }
+const Screen kScreens[] = {{960, 540, "Design"}, {960, 720, "FourThree"}, {1172, 540, "Wide"}};  // 16:9, 4:3, 2.17:1
 class ShoppingRoad : public ::testing::TestWithParam<Screen> {};
 
 TEST_P(ShoppingRoad, ThreeRoundsFromTheHubToTheEncouragement) {
@@ -74,11 +75,12 @@ TEST_P(ShoppingRoad, ThreeRoundsFromTheHubToTheEncouragement) {
     const auto& moves = game->animal()->moveKeys();
     const auto r1 = game->rounds()[0];
 
-    // Where things stand: shopper and bubble raised by L/2, the shelf by L.
+    // Where things stand: shopper and bubble raised by L/2, the shelf by L; the shopper, its cart
+    // and the bubble over it stand as on the design screen, the shelf is centred (X).
     auto off = kShopperOffset.at(key);
     EXPECT_TRUE(near(game->animal()->position(), {-250 + off.x, 130 + off.y + L / 2}));
     ASSERT_TRUE(game->associationNode());
-    EXPECT_TRUE(near(game->associationNode()->position(), {148 + X, (key == "monkey" ? 324 : 344) + L / 2}));
+    EXPECT_TRUE(near(game->associationNode()->position(), {148, (key == "monkey" ? 324 : 344) + L / 2}));
     EXPECT_FALSE(game->associationNode()->isVisible());
     auto shelfPicture = game->shelf()->childByName("shoppingShelf");
     ASSERT_TRUE(shelfPicture);
@@ -99,7 +101,7 @@ TEST_P(ShoppingRoad, ThreeRoundsFromTheHubToTheEncouragement) {
     s.until(2.1);
     EXPECT_TRUE(game->associationNode()->isVisible());
     s.tapNode(*s.decoys()[0]);
-    s.h->drag(s.centreOf(*goods[1]), {390 + X, 100 + L / 2});
+    s.h->drag(s.centreOf(*goods[1]), {390, 100 + L / 2});
     s.until(2.45);
     EXPECT_EQ(game->number(), 0);
     EXPECT_EQ(s.played(sounds.nod), 0);
@@ -112,14 +114,18 @@ TEST_P(ShoppingRoad, ThreeRoundsFromTheHubToTheEncouragement) {
     const auto& bones = game->animal()->_armature->getBoneDic();
     ASSERT_TRUE(bones.count("cart"));
     auto cartBone = bones.at("cart");
-    for (int k = 1; k <= 7; ++k)
-        EXPECT_TRUE(cartBone->displayWorldBox().contains(Shopping::cartSlot(k, r1.kind))) << "slot " << k;
+    const auto cartBox = cartBone->displayWorldBox();
+    for (int k = 1; k <= 7; ++k) EXPECT_TRUE(cartBox.contains(Shopping::cartSlot(k, r1.kind))) << "slot " << k;
+    // The points that take a drop lie over the drawn cart.
+    const auto points = Shopping::cartTestPoints();
+    for (auto p : points) EXPECT_TRUE(cartBox.contains(p)) << p.x << ", " << p.y;
     ASSERT_TRUE(h.screenshot(screenshotPath(std::string("shopping_entry_") + sc.name + ".png"),
                              sc.width, sc.height));
 
-    // A drag: taken while moving, as soon as it is within 90 of a test point; it stays put.
+    // A drag over the left of the drawn cart: taken while moving, as soon as it is within 90 of a
+    // test point; it stays put.
     auto g = goods[0];
-    engine::Vec2 from = s.centreOf(*g), cart{390 + X, 100 + L / 2};
+    engine::Vec2 from = s.centreOf(*g), cart{cartBox.midX(), 100 + L / 2};
     h.down(from.x, from.y);
     h.frames(1);
     engine::Vec2 slot, prev = g->position();
@@ -247,11 +253,42 @@ TEST_P(ShoppingRoad, ThreeRoundsFromTheHubToTheEncouragement) {
     EXPECT_TRUE(h.errors().empty()) << h.errors().front();
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ShoppingRoad,
-                         ::testing::Values(Screen{960, 540, "design"}, Screen{960, 720, "4x3"}),
-                         [](const auto& info) {
-                             return std::string(info.param.height == 540 ? "Design" : "FourThree");
-                         });
+INSTANTIATE_TEST_SUITE_P(Screens, ShoppingRoad, ::testing::ValuesIn(kScreens),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class ShoppingCartDrop : public ::testing::TestWithParam<Screen> {};
+
+// A good carried over the left end of the drawn cart and lowered onto it is taken, on every screen
+// shape; the shopper pushes the cart where it stands on the design screen.
+TEST_P(ShoppingCartDrop, AGoodLoweredOntoTheLeftOfTheDrawnCartIsTaken) {
+    auto sc = GetParam();
+    auto shop = shopWith([](const auto& r) { return r[0].name == "other"; }, sc.width, sc.height);
+    ASSERT_TRUE(shop);
+    Shop& s = *shop;
+    s.until(2.6);
+    ASSERT_TRUE(s.gateOpen());
+    const auto& bones = s.game->animal()->_armature->getBoneDic();
+    ASSERT_TRUE(bones.count("cart"));
+    const auto cartBox = bones.at("cart")->displayWorldBox();
+    auto g = s.shelfGoods().front();
+    const engine::Vec2 from = s.centreOf(*g), above{cartBox.minX() + 25, cartBox.maxY() + 200},
+                       onto{cartBox.minX() + 25, cartBox.midY()};
+    s.h->down(from.x, from.y);
+    s.h->frames(1);
+    for (auto [a, b] : {std::pair{from, above}, std::pair{above, onto}}) {
+        for (int i = 1; i <= 10; ++i) {
+            s.h->move(a.x + (b.x - a.x) * i / 10, a.y + (b.y - a.y) * i / 10);
+            s.h->frames(1);
+        }
+    }
+    s.h->up(onto.x, onto.y);
+    s.h->frames(1);
+    EXPECT_EQ(s.game->number(), 1) << "slid back from the drawn cart";
+    EXPECT_TRUE(onACartSlot(g->position(), s.game->rounds()[0].kind));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ShoppingCartDrop, ::testing::ValuesIn(kScreens),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace shopping_test

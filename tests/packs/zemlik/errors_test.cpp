@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <set>
 
+#include "packs/zemlik/app/common/scene/ZemlikScene.h"
 #include "packs/zemlik/app/gameplay/layer/MainLayer.h"
 #include "packs/zemlik/zemlik_fixture.h"
 #include "support/test_folder.h"
@@ -52,6 +53,34 @@ TEST_F(Failures, AnUnknownSceneReachesTheTrapAndThePageAnswers) {
     h.advance(0.2);
     EXPECT_EQ(sceneName(), "choose") << "the page still answers";
     EXPECT_EQ(h.errors().size(), 1u);
+}
+
+// A shape whose scene cannot be built: the trap reports it, and the page answers again with its
+// music back, that shape included, then leads on by another shape.
+TEST_F(Failures, AShapeWhoseSceneFailsLeavesThePageAlive) {
+    start();
+    h.app().pack.modules.erase(zemlik::ZemlikScene::layerModule("oval"));
+    tapNode(page()->playBtn());
+    h.advance(1.8);
+    ASSERT_EQ(sceneName(), "choose");
+    auto choose = page();
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        clearRecords();
+        tapNode(choose->item(1).node);
+        EXPECT_EQ(played("updatesounds/oval/oval.mp3"), 1) << "attempt " << attempt;
+        EXPECT_TRUE(h.audio().music().empty()) << "the music stops at the tap";
+        h.advance(Main::kShapeSeconds + 0.1);
+        ASSERT_EQ(h.errors().size(), size_t(attempt));
+        EXPECT_NE(h.errors().back().find("oval"), std::string::npos) << h.errors().back();
+        EXPECT_EQ(sceneName(), "choose");
+        EXPECT_EQ(h.audio().music(), Main::kMusic) << "the page's music again";
+        EXPECT_FALSE(choose->item(1).isTouched);
+    }
+    tapNode(choose->item(2).node);
+    EXPECT_EQ(played("updatesounds/semicircle/semicircle.mp3"), 1);
+    h.advance(Main::kShapeSeconds + 0.6);
+    EXPECT_EQ(sceneName(), "semicircle");
+    EXPECT_EQ(h.errors().size(), 2u);
 }
 
 // The tree is made before the app that reads it.

@@ -2,6 +2,8 @@
 // its three cacti, the wheel to the pitaya and through its rain, and leaving in the middle.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "packs/zemlik/app/choose/layer/MainLayer.h"
 #include "packs/zemlik/app/gameplay/layer/MainLayer.h"
 #include "packs/zemlik/app/oval/layer/MainLayer.h"
@@ -115,6 +117,56 @@ TEST_F(Oval, CactusRowFromTheChoiceRoad) {
     EXPECT_EQ(analytics(), (std::vector<std::string>{"-场景时长-椭圆仙人掌", "kpt007", "+场景时长-椭圆火龙果"}));
     EXPECT_EQ(oval()->item(), 4);
     EXPECT_TRUE(shapeScene()->rainLayer);
+    EXPECT_TRUE(h.errors().empty()) << h.errors().front();
+}
+
+// The row is drawn nearest in front: the waiting cacti behind the centre one (and never below the
+// layer), the spines over every cactus, and while the row advances the leaving cactus, which grows
+// towards the child, over the arriving one.
+TEST_F(Oval, TheCactusRowDrawsTheNearerCactusInFront) {
+    openShape("oval");
+    switchTo(3);
+    auto main = oval();
+    ASSERT_EQ(main->item(), 2);
+    auto drawn = [&](const engine::Node& n) {
+        const auto& list = main->children();
+        return std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == &n; }) - list.begin();
+    };
+    // Far to near: each cactus drawn before the next; none below the layer.
+    auto expectOrder = [&](std::vector<int> farToNear, const char* when) {
+        for (size_t i = 0; i < farToNear.size(); ++i) {
+            const auto& c = *main->cactusTab[farToNear[i]];
+            EXPECT_GE(c.localZ(), 0) << when << ": cactus " << farToNear[i];
+            if (i > 0) {
+                EXPECT_LT(drawn(*main->cactusTab[farToNear[i - 1]]), drawn(c))
+                    << when << ": cactus " << farToNear[i - 1] << " is drawn over cactus " << farToNear[i];
+            }
+        }
+    };
+    auto first = main->cactusTab[1], second = main->cactusTab[2], third = main->cactusTab[3];
+    h.advance(1.8);  // the first in the centre
+    EXPECT_EQ(first->localZ(), 1);
+    expectOrder({3, 2, 1}, "at rest");
+    for (const auto& s : first->stabs) EXPECT_GT(drawn(*s.node), drawn(*second)) << "the spines lie over the row";
+    h.screenshot(screenshotPath("oval_cactus_row_rest.png"));
+
+    clearCactus(*first);
+    h.advance(0.5 + 0.25);  // half-way through the advance
+    expectOrder({3, 2, 1}, "first to second");
+    h.screenshot(screenshotPath("oval_cactus_row_advance.png"));
+    h.advance(0.5);
+    EXPECT_EQ(main->currentCactus, second);
+    EXPECT_EQ(second->localZ(), 1) << "the centre cactus";
+    expectOrder({3, 2, 1}, "second at rest");
+    h.screenshot(screenshotPath("oval_cactus_row_second.png"));
+
+    clearCactus(*second);
+    h.advance(0.5 + 0.25);
+    expectOrder({3, 2, 1}, "second to third");
+    h.screenshot(screenshotPath("oval_cactus_row_advance2.png"));
+    h.advance(0.5);
+    EXPECT_EQ(main->currentCactus, third);
+    EXPECT_EQ(third->localZ(), 1);
     EXPECT_TRUE(h.errors().empty()) << h.errors().front();
 }
 

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/error.h"
 #include "framework/points.h"
 
 namespace number::fish {
@@ -21,12 +20,16 @@ LineNode::LineNode(const engine::Value& params) : qx::SpriteClass(params) {
 
 void LineNode::onRender() {
     qx::SpriteClass::onRender();
-    if (!loadPicture(_img)) engine::raise("LineNode: missing image " + _img);
+    // A missing picture shows the labelled box (reported once for both pieces) and the game goes on.
+    loadPictureOrStandIn(_img);
 }
 
 void LineNode::fnForLineAToB(engine::Vec2 a, engine::Vec2 b) {
     setPosition(a);
-    setScaleY(qx::PT::distance(a, b) / kImageHeight);
+    // The line's picture is 2 units tall; the labelled box is stretched by its own height, so
+    // that it too hangs from a to b.
+    const double height = isStandIn() && contentSize().height > 0 ? contentSize().height : kImageHeight;
+    setScaleY(qx::PT::distance(a, b) / height);
     setRotation(lineAngle(a, b));
 }
 

@@ -1,7 +1,6 @@
 #include "packs/number/app/fish/node/WaveNode.h"
 
 #include "engine/actions.h"
-#include "engine/error.h"
 
 namespace number::fish {
 
@@ -15,7 +14,8 @@ WaveNode::WaveNode(const engine::Value& params) : qx::SpriteClass(params) {
 
 void WaveNode::onRender() {
     qx::SpriteClass::onRender();
-    if (!loadPicture(_img)) engine::raise("WaveNode: missing image " + _img);
+    // A missing picture shows the labelled box, reported once, and the sea plays on.
+    loadPictureOrStandIn(_img);
 }
 
 void WaveNode::seaCycleMove() {

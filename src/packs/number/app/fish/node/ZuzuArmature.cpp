@@ -50,7 +50,10 @@ void ZuzuArmature::movementHandler(int evtType, const std::string& moveId) {
 
 void ZuzuArmature::fnForSoundStandby() {
     fnForStopSound();
-    delayCall(
+    // One idle sound armed at a time: the breathing started twice at the entry (by the base and
+    // by the layer) begins twice, and must not give two sounds.
+    idleArmed_.stop();
+    idleArmed_ = delayCall(
         [this] {
             // Armed before the end flag came: the counting phase hears no idle sound.
             if (_isEnd) return;

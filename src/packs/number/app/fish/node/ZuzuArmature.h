@@ -44,6 +44,7 @@ private:
     bool _isEnd = false;
     std::optional<int> _soundTag;
     bool _happyAnimae = false;
+    engine::ActionHandle idleArmed_;  // the idle sound's delay while it runs
 };
 
 }  // namespace number::fish

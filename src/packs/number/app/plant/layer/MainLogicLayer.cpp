@@ -203,10 +203,11 @@ void MainLogic::fnForLoadFruit(const std::string& id, engine::Vec2 point, double
     fruit->setPosition(point);
     fruit->setRotation(rotate);
     addChild(fruit, ZoderConfig::ui);
-    engine::Vec2 spot = getJumpEndPiont(_number + 1);
+    const int count = _number + 1;  // this fruit's count; its burst shows it whatever comes before it lands
+    engine::Vec2 spot = getJumpEndPiont(count);
     auto self = weakAs<MainLogic>(*this);
     fruit->line({step({"jumpTo", 0.5, spot, 150, 1}),
-                 on(self, [spot](MainLogic& l) { l.loadParticleTranslate(l._number, spot); })});
+                 on(self, [spot, count](MainLogic& l) { l.loadParticleTranslate(count, spot); })});
     loadFruitParticle(point, spot);
     ++_number;
     _paneNode->fnForChangeNumber(_number);

@@ -216,8 +216,9 @@ void Shopping::removeAssociationNode() {
 
 void Shopping::loadAssociationNode(int count, const std::string& kind) {
     _associationNode = std::make_shared<AssociationNode>(AssociationNodeParams{kind, goods::getGoodImgPath(kind), count});
+    // Over the shopper, which stands where it does on the design screen on every screen shape.
     double y = (_animalKey == "monkey" ? 324 : 344) + lift() / 2;
-    _associationNode->setPosition(148 + xOffset(), y);
+    _associationNode->setPosition(148, y);
     addChild(_associationNode, ZoderConfig::ui);
     _associationNode->setVisible(false);
     _associationNode->fnForBreathing();
@@ -330,8 +331,10 @@ void Shopping::fnForTouchBegan() {
 }
 
 std::vector<engine::Vec2> Shopping::cartTestPoints() {
-    double x = xOffset(), y = 100 + lift() / 2;
-    return {{370 + x, y}, {390 + x, y}, {410 + x, y}};
+    // Over the drawn cart, which the shopper pushes where it stands on the design screen (no
+    // X_OFFSET, as the cart slots).
+    double y = 100 + lift() / 2;
+    return {{370, y}, {390, y}, {410, y}};
 }
 
 engine::Vec2 Shopping::cartSlot(int k, const std::string& kind) {
@@ -391,14 +394,15 @@ void Shopping::fnForError(ShoppingOtherGood&) {
 }
 
 void Shopping::fnForSuccess(ShoppingGoodBase&, engine::Vec2 point) {
-    ++_number;
-    fnForAddNumber(_number, _numberSprite ? _numberSprite->position() : point);
+    const int count = ++_number;
+    fnForAddNumber(count, _numberSprite ? _numberSprite->position() : point);
     auto self = weakSelf();
-    runAction(*seq(wait(0.5), call([self, point] {
+    // The burst shows the count this good made, however soon the next one comes.
+    runAction(*seq(wait(0.5), call([self, point, count] {
                        auto s = self.lock();
                        if (!s) return;
                        CountEffects::loadFramBornParticle(*s, point, ZoderConfig::ui);
-                       CountEffects::loadParticleBoom(*s, s->_number, point, ZoderConfig::ui);
+                       CountEffects::loadParticleBoom(*s, count, point, ZoderConfig::ui);
                    })));
 }
 

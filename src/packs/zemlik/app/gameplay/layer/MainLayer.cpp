@@ -268,20 +268,33 @@ void Main::onShape(size_t i) {
     std::string s = lowerCase(shape.sceneName);
     std::string sceneName = shape.sceneName;
     int itemGame = shape.itemGame;
+    std::weak_ptr<engine::Node> weak = this->weak();
     shape.node->line({qx::fnStep([s] {
                           sound::playSound(qx::S::format("updatesounds/%s/%s.mp3", s, s));
                           StatixData().chooseItem(s);
                       }),
                       scaleAndMove(0.1, 0.98, {0, -5}), scaleAndMove(0.1, 1.0, {0, 5}), ValueList{"delay", 1.0},
-                      qx::fnStep([s, sceneName, itemGame] {
+                      qx::fnStep([weak, i, s, sceneName, itemGame] {
                           sound::stopMusic();
                           qx::DA::sendPageEnd(kPageShapes);
                           StatixData().enterPlayScene(s, 1);
                           auto& info = ControllInfo::get();
                           info.gameItemIndex = itemGame;
                           if (info.curSceneName == "select") qx::DA::sendPageEnd(kPageSelect);
-                          ControllInfo::enterSceneWithLoading(sceneName);
+                          try {
+                              ControllInfo::enterSceneWithLoading(sceneName);
+                          } catch (...) {
+                              if (auto self = weak.lock()) static_cast<Main&>(*self).onShapeFailed(i);
+                              throw;  // for the trap
+                          }
                       })});
+}
+
+void Main::onShapeFailed(size_t i) {
+    // The shape's scene could not be built: the page stays, and answers again.
+    items_[i].isTouched = false;
+    leaving_ = false;
+    sound::playMusic(kMusic);
 }
 
 void Main::onHome() {

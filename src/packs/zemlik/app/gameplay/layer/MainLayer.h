@@ -76,6 +76,7 @@ private:
     void onPlay();
     void onVideo();
     void onShape(size_t i);
+    void onShapeFailed(size_t i);
     void onHome();
 
     Variant variant_;

@@ -46,10 +46,13 @@ void Main::loadCactusRow() {
         double scale;
         int z;
     };
-    // The first stands a little off the centre before it comes in; the others wait up the row,
-    // each behind the one before (z 0 and up: in front of the layer, which takes every touch).
-    const Place places[] = {{1, {540 + ox(), 290}, 0.6, 3}, {2, {697 + ox(), 493}, 0.5, 2}, {1, {560 + ox(), 560}, 0.3, 1}};
-    for (int i = 0; i < 3; ++i) {
+    // The first stands a little off the centre before it comes in; the others wait up the row
+    // behind it (z 0, not below: a child under the layer would lose its touches to the layer),
+    // added far to near so that the nearer of them is drawn over the farther.
+    const Place places[] = {{1, {540 + ox(), 290}, 0.6, CactusSprite::kZCentre},
+                            {2, {697 + ox(), 493}, 0.5, CactusSprite::kZWaiting},
+                            {1, {560 + ox(), 560}, 0.3, CactusSprite::kZWaiting}};
+    for (int i = 2; i >= 0; --i) {
         auto cactus = std::make_shared<CactusSprite>(
             engine::ValueMap{{"isFirst", i == 0}, {"clsID", places[i].clsID}, {"indexId", i + 1}});
         cactus->setPosition(places[i].at);

@@ -118,7 +118,7 @@ void CactusSprite::showCenterAction(Vec2 sPoint, Vec2 point) {
     line({ValueList{"moveTo", 0.5, sPoint}, qx::fnStep([] { sound::playEffect(kCactusSound); }),
           ValueList{"union", ValueList{"scaleTo", 0.2, 0.9}, ValueList{"moveTo", 0.2, point}},
           weakStep(this, [](CactusSprite& c) {
-              c.setLocalZ(1);
+              c.setLocalZ(kZCentre);
               c.stabsToLayer();
           })});
 }
@@ -274,11 +274,13 @@ void CactusSprite::showCenter() {
 void CactusSprite::moveToOut1() {
     const double mc = host::app().globals.MOVE_CENTRE;
     const Vec2 by{(clsID == 1 ? 200 : -200) + mc, -742};
+    setLocalZ(kZGone);
     one(ValueList{"union", ValueList{"moveBy", 0.5, by}, ValueList{"scaleTo", 0.5, 2.7}});
 }
 
 void CactusSprite::moveToOut2() {
     const Vec2 to{(clsID == 1 ? 391 : 753) + ox(), -242};
+    setLocalZ(kZLeaving);  // grows towards the child: over the one arriving in the centre
     one(ValueList{"union", ValueList{"moveTo", 0.5, to}, ValueList{"scaleTo", 0.5, 1.6}});
 }
 
@@ -288,6 +290,7 @@ void CactusSprite::moveToOut3(Vec2 point) {
         o->ground->setPosition(o->ground->position().x, -700 + host::app().globals.MOVE_CENTRE);
         o->ground->setScale(2.0);
     }
+    setLocalZ(kZCentre);
     line({ValueList{"union", ValueList{"moveTo", 0.5, point}, ValueList{"scaleTo", 0.5, 0.9}},
           weakStep(this, [](CactusSprite& c) {
               sound::playEffect(kCactusSound);

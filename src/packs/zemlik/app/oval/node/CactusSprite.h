@@ -40,6 +40,12 @@ public:
     static constexpr const char* kCactusSound = "effect/oval/item2/cactus.mp3";
     static constexpr const char* kTouchSound = "effect/oval/item2/touchCactus.mp3";
     static constexpr int kStabCount = 18;
+    // Drawing orders in the row, nearer in front: the cacti waiting up the row, the one in the
+    // centre, the one leaving it and the one before that, which leaves the view.
+    static constexpr int kZWaiting = 0;
+    static constexpr int kZCentre = 1;
+    static constexpr int kZLeaving = 2;
+    static constexpr int kZGone = 3;
 
     struct Stab {
         std::shared_ptr<engine::Sprite> node;
