@@ -57,16 +57,9 @@ std::string joined(const std::vector<std::string>& lines) {
     return out;
 }
 
-bool anyNames(const std::vector<std::string>& lines, const std::string& file) {
-    for (auto& l : lines)
-        if (l.find(file) != std::string::npos) return true;
-    return false;
-}
-
 struct HubCase {
     const char* kind;
     const char* file;
-    bool mayBeMissing = false;  // a missing picture leaves an empty touch box, by design, unsaid
 };
 void PrintTo(const HubCase& c, std::ostream* os) { *os << c.file; }
 
@@ -107,19 +100,14 @@ TEST_P(HubBroken, TheErrorNamesTheFileAndTheHubIsBuiltAndLeadsOn) {
     h.tap(at.x, at.y);
     ASSERT_TRUE(waitScene(h, "shopping", 3)) << "the shopping building leads nowhere; in " << sceneName(h);
     h.advance(1);
-    const bool silent = c.mayBeMissing && damage == Damage::Missing;
-    if (silent) {
-        EXPECT_TRUE(h.errors().empty()) << joined(h.errors());
-    } else {
-        ASSERT_FALSE(h.errors().empty()) << "nothing said about " << c.file;
-        EXPECT_TRUE(anyNames(h.errors(), c.file)) << joined(h.errors());
-    }
+    ASSERT_FALSE(h.errors().empty()) << "nothing said about " << c.file;
+    int naming = 0;
+    for (const auto& l : h.errors()) naming += l.find(c.file) != std::string::npos;
+    EXPECT_EQ(naming, 1) << joined(h.errors());
     const std::vector<std::string> said = h.errors();
     auto& buttons = static_cast<number::NumberScene&>(*h.scene()).getButtonLayer();
     ASSERT_TRUE(buttons.backButton());
-    if (!silent) {
-        EXPECT_TRUE(buttons.backButton()->hasPicture()) << "the way out is out of sight";
-    }
+    EXPECT_TRUE(buttons.backButton()->hasPicture()) << "the way out is out of sight";
     at = centreOf(*buttons.backButton());
     h.tap(at.x, at.y);
     EXPECT_TRUE(waitScene(h, "select", 3)) << "the back button leads nowhere; in " << sceneName(h);
@@ -132,7 +120,7 @@ TEST_P(HubBroken, TheErrorNamesTheFileAndTheHubIsBuiltAndLeadsOn) {
 INSTANTIATE_TEST_SUITE_P(Files, HubBroken,
                          ::testing::Combine(::testing::Values(HubCase{"Picture", "select/bg.png"},
                                                               HubCase{"Building", "select/building/shopping2.png"},
-                                                              HubCase{"BackButton", "common/button/back.png", true},
+                                                              HubCase{"BackButton", "common/button/back.png"},
                                                               HubCase{"AtlasPicture", "armature/select/hen.png"},
                                                               HubCase{"Atlas", "armature/select/hen.plist"},
                                                               HubCase{"Skeleton", "armature/select/hen.xml"}),
