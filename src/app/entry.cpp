@@ -77,18 +77,19 @@ int runEntry(host::App& app, const EntryOptions& options) {
     }
     loader.preload("config", options.loadConfig ? options.loadConfig : ModuleInit([](host::App&) {}));
 
-    installErrorTrap(app);
+    installErrorTrap(app, options.onTrapped);
 
+    // A start-up error goes through the trap as any other does.
     try {
         for (const auto& name : startupModules()) loader.require(app, name);
         app.game.startup();
         return 0;
     } catch (const engine::ScriptError& e) {
-        trackback(app, e.message(), e.trace());
+        app.engine.reportError(e.message(), e.trace());
     } catch (const std::exception& e) {
-        trackback(app, std::string(e.what()), engine::currentStackTrace());
+        app.engine.reportError(std::string(e.what()), engine::currentStackTrace());
     } catch (...) {
-        trackback(app, std::string("unknown error"), engine::currentStackTrace());
+        app.engine.reportError(std::string("unknown error"), engine::currentStackTrace());
     }
     return 1;
 }

@@ -27,6 +27,9 @@ struct EntryOptions {
     std::vector<std::string> archives = {"res/box.bin", "res/qx.bin", "res/game.bin"};
     // The module code the program carries; standardModules() when not given.
     std::optional<ModuleCatalogue> catalogue;
+    // Called for every error the trap reports from its installation on, before anything is built:
+    // the settings file's, the start scene's and every later one.
+    std::function<void()> onTrapped;
 };
 
 // "engine.init", "framework.init", "qxframework.init" and "game".

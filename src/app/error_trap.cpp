@@ -108,8 +108,10 @@ void trackbackValue(host::App& app, const engine::Value& error, const std::strin
     trackback(app, text, trace);
 }
 
-void installErrorTrap(host::App& app) {
-    app.engine.errorTrap = [&app](const std::string& message, const std::string& trace) {
+void installErrorTrap(host::App& app, std::function<void()> onTrapped) {
+    app.engine.errorTrap = [&app, onTrapped = std::move(onTrapped)](const std::string& message,
+                                                                     const std::string& trace) {
+        if (onTrapped) onTrapped();
         trackback(app, message, trace);
     };
 }

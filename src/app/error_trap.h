@@ -2,6 +2,7 @@
 // lines, then hands the error to the native error hook (iOS) and to the crash reporter (when one
 // is present). It keeps no state and never fails on its own account.
 #pragma once
+#include <functional>
 #include <string>
 
 #include "engine/value.h"
@@ -32,6 +33,7 @@ void trackback(host::App& app, const std::string& text, const std::string& trace
 void trackbackValue(host::App& app, const engine::Value& error, const std::string& trace);
 
 // Makes the trap the engine's errorTrap for this app: every callback boundary reports to it.
-void installErrorTrap(host::App& app);
+// onTrapped (when given) is called for each error before it is reported.
+void installErrorTrap(host::App& app, std::function<void()> onTrapped = {});
 
 }  // namespace app

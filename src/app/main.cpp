@@ -274,17 +274,15 @@ int run(const app::AppOptions& o, const std::vector<std::string>& args) {
     }
 
     // The entry: search paths, archives, the error trap, then the protected start-up. A failure has
-    // already been reported through the trap; the loop then runs with no scene.
+    // already been reported through the trap; the loop then runs with no scene. A trapped error lets
+    // the run go on, but a headless run then reports it, whenever it was met (the settings file and
+    // the start scene's build included).
+    bool trapped = false;
     app::EntryOptions entry;
     entry.packs = &packs;
     entry.loadConfig = [&args](host::App& a) { applyConfigFile(args, a.settings); };
+    entry.onTrapped = [&trapped] { trapped = true; };
     const bool started = app::runEntry(app, entry) == 0;
-    // From here on a trapped error still lets the run go on, but a headless run then reports it.
-    bool trapped = false;
-    ctx.errorTrap = [&trapped, trap = ctx.errorTrap](const std::string& message, const std::string& trace) {
-        trapped = true;
-        if (trap) trap(message, trace);
-    };
 
     ctx.director().screen = {app.globals.V_w, app.globals.V_h};
     int code = 0;

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
+#include <optional>
+#include <set>
 
 #include "engine/context.h"
 #include "engine/drawlist.h"
@@ -23,21 +26,34 @@ double ParticleConfig::emissionRate() const {
 
 namespace {
 
-double num(const Value& map, const char* key, double fallback) {
+// The key's number as written (a number, or a string that is one whole); NaN for a value that is
+// there but no number; nullopt when the key is not there.
+std::optional<double> written(const Value& map, const char* key) {
+    if (!map.has(key)) return std::nullopt;
     const Value& v = map[key];
-    if (auto n = v.number()) return std::isfinite(*n) ? *n : fallback;
+    if (auto n = v.number()) return *n;
     if (auto s = v.string()) {
         char* end = nullptr;
         double d = std::strtod(s->c_str(), &end);
-        if (end && end != s->c_str() && *end == '\0' && std::isfinite(d)) return d;
+        if (end && end != s->c_str() && *end == '\0') return d;
     }
-    return fallback;
+    return std::numeric_limits<double>::quiet_NaN();
+}
+
+double num(const Value& map, const char* key, double fallback) {
+    auto d = written(map, key);
+    return d && std::isfinite(*d) ? *d : fallback;
 }
 
 ParticleConfig::Rgba colour(const Value& map, const std::string& prefix, ParticleConfig::Rgba fallback) {
     return {num(map, (prefix + "Red").c_str(), fallback.r), num(map, (prefix + "Green").c_str(), fallback.g),
             num(map, (prefix + "Blue").c_str(), fallback.b), num(map, (prefix + "Alpha").c_str(), fallback.a)};
 }
+
+// The particle files whose out-of-range values were logged in a context (once a file).
+struct WarnedParticleFiles {
+    std::set<std::string> files;
+};
 
 double clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
 
@@ -48,17 +64,28 @@ std::string dirOf(const std::string& path) {
 
 }  // namespace
 
-bool ParticleSystem::readConfig(const Value& p, ParticleConfig& c) {
+bool ParticleSystem::readConfig(const Value& p, ParticleConfig& c, std::vector<std::string>* clamped) {
     if (!p.isMap() || !p.has("maxParticles")) return false;
     c = ParticleConfig{};
-    c.maxParticles = int(std::lround(std::clamp(num(p, "maxParticles", 50), 0.0, double(kMaxParticles))));
+    // The count, the life and the duration are taken into range; each key whose written value was
+    // not (not a finite number, or below or above its range) is noted.
+    auto check = [&](const char* key, bool inRange) {
+        auto d = written(p, key);
+        if (clamped && d && (!std::isfinite(*d) || !inRange)) clamped->push_back(key);
+    };
+    const double count = num(p, "maxParticles", 50);
+    check("maxParticles", count >= 0 && count <= kMaxParticles);
+    c.maxParticles = int(std::lround(std::clamp(count, 0.0, double(kMaxParticles))));
     c.duration = num(p, "duration", -1);
+    check("duration", c.duration >= 0 || c.duration == -1);  // -1: for ever
     if (c.duration < 0) c.duration = -1;
     c.emitter = num(p, "emitterType", 0) == 1 ? ParticleConfig::Emitter::Radius : ParticleConfig::Emitter::Gravity;
     c.positions = num(p, "positionType", 0) == 0 ? ParticleConfig::Positions::Free : ParticleConfig::Positions::Grouped;
     c.angle = num(p, "angle", 90);
     c.angleVariance = num(p, "angleVariance", 0);
-    c.life = std::max(0.0, num(p, "particleLifespan", 1));
+    c.life = num(p, "particleLifespan", 1);
+    check("particleLifespan", c.life >= 0);
+    c.life = std::max(0.0, c.life);
     c.lifeVariance = num(p, "particleLifespanVariance", 0);
     c.startSize = num(p, "startParticleSize", 16);
     c.startSizeVariance = num(p, "startParticleSizeVariance", 0);
@@ -132,9 +159,15 @@ std::shared_ptr<ParticleSystem> ParticleSystem::create(const std::string& plistP
     auto text = c.files().readText(plistPath, &error);
     auto root = text ? parsePlist(*text, &error) : std::nullopt;
     ParticleConfig config;
-    if (!root || !readConfig(*root, config)) {
+    std::vector<std::string> clamped;
+    if (!root || !readConfig(*root, config, &clamped)) {
         reportOnceWithoutRaising(plistPath, "not a particle file: " + plistPath + (error.empty() ? "" : " (" + error + ")"));
         return nullptr;
+    }
+    if (!clamped.empty() && c.service<WarnedParticleFiles>().files.insert(plistPath).second) {
+        std::string keys;
+        for (const auto& k : clamped) keys += (keys.empty() ? "" : ", ") + k;
+        c.log.warn("particle file " + plistPath + ": out of range, taken into range: " + keys);
     }
     TexturePtr texture;
     if (!config.textureFile.empty()) {

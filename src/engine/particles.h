@@ -61,8 +61,10 @@ public:
     // without it); a missing or undecodable texture falls back to a soft dot (logged).
     static std::shared_ptr<ParticleSystem> create(const std::string& plistPath);
     static std::shared_ptr<ParticleSystem> create(ParticleConfig config, TexturePtr texture = nullptr);
-    // The config from a parsed plist; false when it is not a particle file.
-    static bool readConfig(const Value& plist, ParticleConfig& out);
+    // The config from a parsed plist; false when it is not a particle file. A count, life or
+    // duration out of range (not a finite number, negative, a count above 10000; a duration of -1
+    // emits for ever) is taken into range, and its key added to clamped when given.
+    static bool readConfig(const Value& plist, ParticleConfig& out, std::vector<std::string>* clamped = nullptr);
 
     const ParticleConfig& config() const { return config_; }
     const std::string& file() const { return file_; }

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <limits>
@@ -215,19 +216,36 @@ void Store::setBool(const std::string& key, bool value) {
     put(key, Kind::Bool, [&](sqlite3_stmt* s) { sqlite3_bind_int(s, 3, value ? 1 : 0); });
 }
 
+namespace {
+// SQLite keeps NaN as NULL.
+double storedNumber(sqlite3_stmt* s) {
+    return sqlite3_column_type(s, 1) == SQLITE_NULL ? std::numeric_limits<double>::quiet_NaN()
+                                                    : sqlite3_column_double(s, 1);
+}
+}  // namespace
+
 double Store::getNumber(const std::string& key, double fallback) {
     double out = fallback;
-    get(key, Kind::Number, [&](sqlite3_stmt* s) {
-        // SQLite keeps NaN as NULL.
-        out = sqlite3_column_type(s, 1) == SQLITE_NULL ? std::numeric_limits<double>::quiet_NaN()
-                                                       : sqlite3_column_double(s, 1);
-    });
+    get(key, Kind::Number, [&](sqlite3_stmt* s) { out = storedNumber(s); });
     return out;
 }
 
 void Store::setNumber(const std::string& key, double value) {
     if (onWrite) onWrite(key, engine::formatNumber(value));
     put(key, Kind::Number, [&](sqlite3_stmt* s) { sqlite3_bind_double(s, 3, value); });
+}
+
+int Store::getInt(const std::string& key, int fallback, int min, int max) {
+    double v = 0;
+    if (!get(key, Kind::Number, [&](sqlite3_stmt* s) { v = storedNumber(s); })) return fallback;
+    // Compared as doubles, before any conversion: 1e20 or infinity never reaches an int.
+    if (std::isfinite(v) && v >= double(min) && v <= double(max)) return int(std::trunc(v));
+    char shown[32];
+    std::snprintf(shown, sizeof shown, "%.17g", v);
+    warn("\"" + key + "\" holds " + (std::isnan(v) ? std::string("no number") : std::string(shown)) +
+         ", not within " + std::to_string(min) + ".." + std::to_string(max) + "; " + std::to_string(fallback) +
+         " is used");
+    return fallback;
 }
 
 std::string Store::getString(const std::string& key, const std::string& fallback) {
@@ -273,6 +291,7 @@ bool getBool(const std::string& key, bool fallback) { return fw().store.getBool(
 void setBool(const std::string& key, bool value) { fw().store.setBool(key, value); }
 double getNumber(const std::string& key, double fallback) { return fw().store.getNumber(key, fallback); }
 void setNumber(const std::string& key, double value) { fw().store.setNumber(key, value); }
+int getInt(const std::string& key, int fallback, int min, int max) { return fw().store.getInt(key, fallback, min, max); }
 std::string getString(const std::string& key, const std::string& fallback) {
     return fw().store.getString(key, fallback);
 }

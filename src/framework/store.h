@@ -36,6 +36,10 @@ public:
     void setBool(const std::string& key, bool value);
     double getNumber(const std::string& key, double fallback = 0);
     void setNumber(const std::string& key, double value);
+    // A stored number used as a count, level or index: the number cut to a whole one when it is
+    // finite and within min..max, else fallback with a warning (a damaged or edited store; NaN is
+    // kept as NULL). No number under the key reads as fallback, unsaid.
+    int getInt(const std::string& key, int fallback, int min, int max);
     std::string getString(const std::string& key, const std::string& fallback = "");
     void setString(const std::string& key, const std::string& value);
     bool contains(const std::string& key);
@@ -79,6 +83,8 @@ bool getBool(const std::string& key, bool fallback = false);
 void setBool(const std::string& key, bool value);
 double getNumber(const std::string& key, double fallback = 0);
 void setNumber(const std::string& key, double value);
+// Store::getInt: every stored number that becomes a count, level or index is read through it.
+int getInt(const std::string& key, int fallback, int min, int max);
 std::string getString(const std::string& key, const std::string& fallback = "");
 void setString(const std::string& key, const std::string& value);
 }  // namespace qx::ST

@@ -5,8 +5,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -21,6 +19,7 @@
 #include "packs/number/app/common/scene/NumberScene.h"
 #include "packs/number/app/select/layer/MainLayer.h"
 #include "packs/number/app/select/node/BuildingNode.h"
+#include "support/broken_tree.h"
 #include "support/goods_moves.h"
 #include "support/harness.h"
 #include "support/robot.h"
@@ -30,59 +29,11 @@
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::BrokenTree;
+using testing_support::Damage;
+using testing_support::damageName;
 using testing_support::Harness;
-
-enum class Damage { Missing, Empty, Cut, Garbage, OtherKind };
-const char* damageName(Damage d) {
-    switch (d) {
-        case Damage::Missing: return "Missing";
-        case Damage::Empty: return "Empty";
-        case Damage::Cut: return "Cut";
-        case Damage::Garbage: return "Garbage";
-        case Damage::OtherKind: return "OtherKind";
-    }
-    return "?";
-}
-void PrintTo(Damage d, std::ostream* os) { *os << damageName(d); }
-const Damage kDamages[] = {Damage::Missing, Damage::Empty, Damage::Cut, Damage::Garbage, Damage::OtherKind};
-
-std::string readAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-// A linked copy of the generated res/ with one file broken; removed with it.
-class BrokenTree {
-public:
-    BrokenTree(const std::string& file, Damage damage) : root_("broken") {
-        const fs::path from = TAPLING_ARCHIVE_DIR;
-        root_.linkTree(from);
-        const fs::path target = root_ / file;
-        const std::string real = readAll(from / file);
-        fs::remove(target);
-        // Another kind's bytes: a picture for text files and sounds, text for a picture.
-        const bool picture = target.extension() == ".png";
-        std::string bytes;
-        switch (damage) {
-            case Damage::Missing: return;
-            case Damage::Empty: break;
-            case Damage::Cut: bytes = real.substr(0, real.size() / 2); break;
-            case Damage::Garbage: {
-                std::mt19937 rng(7);
-                for (int i = 0; i < 4096; ++i) bytes.push_back(char(rng()));
-                break;
-            }
-            case Damage::OtherKind:
-                bytes = readAll(from / (picture ? "armature/select/hen.xml" : "select/bg.png"));
-                break;
-        }
-        std::ofstream(target, std::ios::binary) << bytes;
-    }
-    std::string root() const { return root_.string() + "/"; }
-
-private:
-    testing_support::TestFolder root_;
-};
+using testing_support::kDamages;
 
 host::Settings numberSettings() {
     auto s = Harness::testSettings();
@@ -108,16 +59,9 @@ std::string joined(const std::vector<std::string>& lines) {
     return out;
 }
 
-bool anyNames(const std::vector<std::string>& lines, const std::string& file) {
-    for (auto& l : lines)
-        if (l.find(file) != std::string::npos) return true;
-    return false;
-}
-
 struct HubCase {
     const char* kind;
     const char* file;
-    bool mayBeMissing = false;  // a missing picture leaves an empty touch box, by design, unsaid
 };
 void PrintTo(const HubCase& c, std::ostream* os) { *os << c.file; }
 
@@ -156,19 +100,14 @@ TEST_P(HubBroken, TheErrorNamesTheFileAndTheHubIsBuiltAndLeadsOn) {
     h.tap(at.x, at.y);
     ASSERT_TRUE(waitScene(h, "shopping", 3)) << "the shopping building leads nowhere; in " << sceneName(h);
     h.advance(1);
-    const bool silent = c.mayBeMissing && damage == Damage::Missing;
-    if (silent) {
-        EXPECT_TRUE(h.errors().empty()) << joined(h.errors());
-    } else {
-        ASSERT_FALSE(h.errors().empty()) << "nothing said about " << c.file;
-        EXPECT_TRUE(anyNames(h.errors(), c.file)) << joined(h.errors());
-    }
+    ASSERT_FALSE(h.errors().empty()) << "nothing said about " << c.file;
+    int naming = 0;
+    for (const auto& l : h.errors()) naming += l.find(c.file) != std::string::npos;
+    EXPECT_EQ(naming, 1) << joined(h.errors());
     const std::vector<std::string> said = h.errors();
     auto& buttons = static_cast<number::NumberScene&>(*h.scene()).getButtonLayer();
     ASSERT_TRUE(buttons.backButton());
-    if (!silent) {
-        EXPECT_TRUE(buttons.backButton()->hasPicture()) << "the way out is out of sight";
-    }
+    EXPECT_TRUE(buttons.backButton()->hasPicture()) << "the way out is out of sight";
     at = centreOf(*buttons.backButton());
     h.tap(at.x, at.y);
     EXPECT_TRUE(waitScene(h, "select", 3)) << "the back button leads nowhere; in " << sceneName(h);
@@ -181,7 +120,7 @@ TEST_P(HubBroken, TheErrorNamesTheFileAndTheHubIsBuiltAndLeadsOn) {
 INSTANTIATE_TEST_SUITE_P(Files, HubBroken,
                          ::testing::Combine(::testing::Values(HubCase{"Picture", "select/bg.png"},
                                                               HubCase{"Building", "select/building/shopping2.png"},
-                                                              HubCase{"BackButton", "common/button/back.png", true},
+                                                              HubCase{"BackButton", "common/button/back.png"},
                                                               HubCase{"AtlasPicture", "armature/select/hen.png"},
                                                               HubCase{"Atlas", "armature/select/hen.plist"},
                                                               HubCase{"Skeleton", "armature/select/hen.xml"}),

@@ -13,6 +13,7 @@
 #include "engine/error.h"
 #include "engine/files.h"
 #include "engine/scene.h"
+#include "engine/sprite.h"
 #include "framework/framework.h"
 #include "support/harness.h"
 
@@ -114,6 +115,40 @@ TEST_F(Entry, ABadConfigFileEndsTheStartUpThroughTheTrap) {
         EXPECT_EQ(first[3], rule);
         EXPECT_EQ(released(app, "[crash report] [nullScene]config: line 1").size(), crashReporter ? 1u : 0u);
         EXPECT_EQ(app.nv.count("caughtScriptError"), 0);
+    }
+}
+
+// Every error the trap reports is counted from the first: a settings file that ends the start-up, a
+// broken file met while the first scene is built (reported, not raised), and any later one.
+TEST_F(Entry, EveryTrappedErrorIsCountedFromTheFirst) {
+    struct Case {
+        const char* name;
+        bool badConfig;
+        int atStart;  // counted once the entry is done
+    } cases[] = {{"a broken file in the first scene", false, 1}, {"a bad settings file", true, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        host::PackRegistry broken;
+        broken.add("number", [](host::PackDef& p) {
+            p.firstScene = "Select";
+            p.scenes["Select"] = [](const engine::Value&) {
+                auto scene = engine::Node::make<engine::Scene>();
+                scene->addChild(engine::Sprite::create("no/such/picture.png"));
+                return scene;
+            };
+        });
+        Harness h(broken);
+        int counted = 0;
+        app::EntryOptions o;
+        o.packs = &broken;
+        o.archives = builtArchives();
+        if (c.badConfig) o.loadConfig = [](host::App&) { engine::raise("config: line 1: not a setting"); };
+        o.onTrapped = [&counted] { ++counted; };
+        EXPECT_EQ(app::runEntry(h.app(), o), c.badConfig ? 1 : 0);
+        EXPECT_EQ(counted, c.atStart);
+        h.app().engine.guard([] { engine::raise("later"); });
+        EXPECT_EQ(counted, c.atStart + 1);
+        EXPECT_EQ(released(h.app(), "LUA ERROR: ").size(), size_t(counted));
     }
 }
 

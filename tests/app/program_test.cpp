@@ -8,11 +8,13 @@
 #include <sstream>
 
 #include "engine/image_io.h"
+#include "support/broken_tree.h"
 #include "support/program.h"
 #include "support/test_folder.h"
 
 namespace fs = std::filesystem;
 using testing_support::runProgram;
+using testing_support::runProgramAt;
 
 namespace {
 
@@ -74,6 +76,32 @@ TEST_F(Program, AHugeSceneArgumentGivesAShortErrorLine) {
     EXPECT_NE(r.output.find("LUA ERROR: "), std::string::npos);
     std::istringstream lines(r.output);
     for (std::string line; std::getline(lines, line);) EXPECT_LT(line.size(), 500u) << line.substr(0, 100);
+}
+
+// A broken file met while the start scene is built counts as any later error: the error names it,
+// the run goes on to its last frame, and it exits 1.
+TEST_F(Program, ABrokenFileInTheStartSceneExitsOne) {
+    struct Case {
+        const char* scene;
+        const char* file;
+        testing_support::Damage damage;
+    } cases[] = {
+        {"cow", "armature/cow/littlecow.xml", testing_support::Damage::Garbage},
+        {"cow", "armature/cow/bigcow.xml", testing_support::Damage::Missing},
+        {"chicken", "armature/chicken/lT2.xml", testing_support::Damage::Empty},
+        {"select", "select/bg.png", testing_support::Damage::Garbage},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        testing_support::BrokenTree tree(c.file, c.damage);
+        auto r = runProgramAt(tree.program(), {"--headless", "--frames", "3", "--scene", c.scene, "--screenshot", "last.png"},
+                              {"XDG_DATA_HOME=" + dir_.string()}, dir_.string());
+        EXPECT_EQ(r.status, 1) << r.output;
+        EXPECT_NE(r.output.find("LUA ERROR: "), std::string::npos) << r.output;
+        EXPECT_NE(r.output.find(c.file), std::string::npos) << r.output;
+        EXPECT_TRUE(fs::exists(path("last.png"))) << "the run stopped at the error";
+        fs::remove(path("last.png"));
+    }
 }
 
 TEST_F(Program, AHeadlessRunWithoutErrorsExitsZero) {

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/drawlist.h"
 #include "engine/image_io.h"
@@ -156,6 +157,49 @@ TEST_F(ParticlesTest, MissingOrForeignFilesGiveNoneAndReachTheTrap) {
         ASSERT_EQ(trapped.size(), 1u) << c.file;
         EXPECT_NE(trapped[0].find(c.message), std::string::npos) << trapped[0];
         EXPECT_NE(trapped[0].find(c.file), std::string::npos) << trapped[0];
+    }
+}
+
+// A count, life or duration out of range is taken into range, and the log says so once a file,
+// naming the key; values in range (a duration of -1 emits for ever) are not said.
+TEST_F(ParticlesTest, OutOfRangeValuesAreTakenIntoRangeWithOneWarningAFile) {
+    struct Case {
+        const char* name;
+        std::map<std::string, std::string> keys;
+        std::vector<std::string> named;
+        int maxParticles;
+        double life, duration;
+    } cases[] = {
+        {"InRange", {{"duration", "-1"}}, {}, 20, 1, -1},
+        {"NegativeCount", {{"maxParticles", "-5"}}, {"maxParticles"}, 0, 1, -1},
+        {"HugeCount", {{"maxParticles", "1e20"}}, {"maxParticles"}, 10000, 1, -1},
+        {"InfiniteCount", {{"maxParticles", "\"inf\""}}, {"maxParticles"}, 50, 1, -1},
+        {"NegativeLife", {{"particleLifespan", "-2"}}, {"particleLifespan"}, 20, 0, -1},
+        {"NaNLife", {{"particleLifespan", "\"nan\""}}, {"particleLifespan"}, 20, 1, -1},
+        {"NegativeDuration", {{"duration", "-3"}}, {"duration"}, 20, 1, -1},
+        {"InfiniteDuration", {{"duration", "\"-inf\""}}, {"duration"}, 20, 1, -1},
+        {"TwoKeys", {{"maxParticles", "-1"}, {"duration", "\"x\""}}, {"maxParticles", "duration"}, 0, 1, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = writeEmitter(std::string("fx/") + c.name + ".plist", c.keys);
+        ctx.log.clear();
+        for (int i = 0; i < 2; ++i) {
+            auto p = ParticleSystem::create(file);
+            ASSERT_TRUE(p);
+            EXPECT_EQ(p->config().maxParticles, c.maxParticles);
+            EXPECT_DOUBLE_EQ(p->config().life, c.life);
+            EXPECT_DOUBLE_EQ(p->config().duration, c.duration);
+        }
+        std::vector<std::string> said;
+        for (const auto& l : ctx.log.printed())
+            if (l.find(file) != std::string::npos) said.push_back(l);
+        if (c.named.empty()) {
+            EXPECT_TRUE(said.empty()) << said.front();
+            continue;
+        }
+        ASSERT_EQ(said.size(), 1u) << "once a file";
+        for (const auto& key : c.named) EXPECT_NE(said[0].find(key), std::string::npos) << said[0];
     }
 }
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <string>
 
 #include "engine/context.h"
@@ -88,6 +89,50 @@ TEST_F(StoreTest, UnopenableFileFallsBackToMemory) {
     EXPECT_EQ(s.path(), ":memory:");
     s.setNumber("n", 2);
     EXPECT_DOUBLE_EQ(s.getNumber("n", 0), 2);
+}
+
+// A number that becomes a count, level or index: a damaged or edited value is never converted; it
+// reads as the default and the log names the key.
+TEST_F(StoreTest, WholeNumbersAreCheckedBeforeTheyAreConverted) {
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* name;
+        double stored;
+        int want;
+        bool warned;
+    } cases[] = {
+        {"in range", 42, 42, false},
+        {"lowest", 0, 0, false},
+        {"highest", 100, 100, false},
+        {"a fraction is cut", 3.9, 3, false},
+        {"huge", 1e20, 7, true},
+        {"infinite", inf, 7, true},
+        {"minus infinite", -inf, 7, true},
+        {"NaN, kept as NULL", std::numeric_limits<double>::quiet_NaN(), 7, true},
+        {"largest int", 2147483647.0, 7, true},
+        {"below", -1, 7, true},
+        {"just above", 100.5, 7, true},
+    };
+    Store s;
+    ASSERT_TRUE(s.open(file));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        s.setNumber("level", c.stored);
+        ctx.log.clear();
+        EXPECT_EQ(s.getInt("level", 7, 0, 100), c.want);
+        int naming = 0;
+        for (const auto& l : ctx.log.printed()) naming += l.find("\"level\"") != std::string::npos;
+        EXPECT_EQ(naming, c.warned ? 1 : 0);
+    }
+    // Nothing stored, or a value of another kind: the default, unsaid.
+    ctx.log.clear();
+    EXPECT_EQ(s.getInt("never_set", 7, 0, 100), 7);
+    s.setString("level", "9");
+    EXPECT_EQ(s.getInt("level", 7, 0, 100), 7);
+    EXPECT_TRUE(ctx.log.printed().empty());
+    // The whole int range is allowed when asked for.
+    s.setNumber("level", 2147483647.0);
+    EXPECT_EQ(s.getInt("level", 0, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()), 2147483647);
 }
 
 std::string readAll(const fs::path& p) {

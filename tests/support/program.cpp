@@ -23,6 +23,11 @@ std::string word(const std::string& s) {
 
 ProgramRun runProgram(const std::vector<std::string>& args, const std::vector<std::string>& env,
                       const std::string& workDir) {
+    return runProgramAt(TAPLING_EXE, args, env, workDir);
+}
+
+ProgramRun runProgramAt(const std::string& exe, const std::vector<std::string>& args,
+                        const std::vector<std::string>& env, const std::string& workDir) {
     TestFolder out("run");
     auto log = out / "output.log";
     std::string cmd;
@@ -33,7 +38,7 @@ ProgramRun runProgram(const std::vector<std::string>& args, const std::vector<st
         bool unset = e[0] == '-';
         cmd.append(unset ? " -u " : " ").append(word(unset ? e.substr(1) : e));
     }
-    cmd.append(" ").append(word(TAPLING_EXE));
+    cmd.append(" ").append(word(exe));
     for (const auto& a : args) cmd.append(" ").append(word(a));
     cmd += " </dev/null >" + word(log.string()) + " 2>&1";
     ProgramRun run;

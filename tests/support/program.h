@@ -17,6 +17,9 @@ struct ProgramRun {
 // assignments or removals ("NAME=value", "-NAME"), in the working folder given (or the current one).
 ProgramRun runProgram(const std::vector<std::string>& args, const std::vector<std::string>& env = {},
                       const std::string& workDir = "");
+// The same for the program at exe (a copy beside another res/).
+ProgramRun runProgramAt(const std::string& exe, const std::vector<std::string>& args,
+                        const std::vector<std::string>& env = {}, const std::string& workDir = "");
 
 struct HeadlessShot {
     ProgramRun run;

@@ -44,9 +44,10 @@ std::filesystem::path TestFolder::write(const std::filesystem::path& rel, const 
     return file;
 }
 
-void TestFolder::linkTree(const std::filesystem::path& from) const {
+void TestFolder::linkTree(const std::filesystem::path& from, const std::filesystem::path& under) const {
+    std::filesystem::create_directories(path_ / under);
     for (const auto& e : std::filesystem::recursive_directory_iterator(from)) {
-        auto to = path_ / std::filesystem::relative(e.path(), from);
+        auto to = path_ / under / std::filesystem::relative(e.path(), from);
         if (e.is_directory()) std::filesystem::create_directories(to);
         else std::filesystem::create_symlink(e.path(), to);
     }

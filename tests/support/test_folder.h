@@ -22,8 +22,8 @@ public:
     // Writes bytes into a file under the folder, making its folders; returns the file's path.
     std::filesystem::path write(const std::filesystem::path& rel, const std::string& bytes) const;
     // Makes the folders of the tree at from anew in this folder and links each of its files to the
-    // original (a copy to break or thin out without touching the tree).
-    void linkTree(const std::filesystem::path& from) const;
+    // original (a copy to break or thin out without touching the tree); under a subfolder when given.
+    void linkTree(const std::filesystem::path& from, const std::filesystem::path& under = {}) const;
 
 private:
     std::filesystem::path path_;

@@ -59,7 +59,7 @@ protected:
     monster::MonsterScene* scene() const { return dynamic_cast<monster::MonsterScene*>(h.scene()); }
     std::shared_ptr<monster::standin::RoundLayer> round() const { return h.findType<monster::standin::RoundLayer>(); }
     // Won levels stored for a game before it starts.
-    void setWon(int game, int levels) { qx::ST::setNumber(monster::standin::RoundLayer::storeKey(game), levels); }
+    void setWon(int game, double levels) { qx::ST::setNumber(monster::standin::RoundLayer::storeKey(game), levels); }
     double won(int game) { return qx::ST::getNumber(monster::standin::RoundLayer::storeKey(game), 0); }
 
     void tapAt(engine::Vec2 p) { h.tap(p.x, p.y); }

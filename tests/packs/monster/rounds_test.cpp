@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <iostream>
+#include <limits>
 
 #include "engine/audio.h"
 #include "engine/log.h"
@@ -177,5 +178,30 @@ TEST_F(Rounds, BackMidRollStopsTheCountAndTheNextWindowBindsNothing) {
     EXPECT_EQ(sceneName(), "gameplay");
     expectNoErrors();
 }
+
+// A damaged or edited store: the highest level won is never converted unchecked; the round starts at
+// level 1, the log names the key, and a win stores level 1.
+class DamagedLevelWon : public Rounds, public ::testing::WithParamInterface<double> {};
+
+TEST_P(DamagedLevelWon, TheRoundStartsAtTheFirstLevel) {
+    setWon(2, GetParam());
+    start();
+    enter(2);
+    EXPECT_EQ(round()->level(), 1);
+    int naming = 0;
+    for (const auto& l : h.engine().log.printed())
+        naming += l.find("\"" + monster::standin::RoundLayer::storeKey(2) + "\"") != std::string::npos;
+    EXPECT_EQ(naming, 1);
+    winAndArrive();
+    EXPECT_EQ(won(2), 1);
+    expectNoErrors();
+}
+
+const char* const kStoredNames[] = {"Huge", "Infinite", "NaN", "LargestInt", "Negative", "AboveLastStation"};
+
+INSTANTIATE_TEST_SUITE_P(Stored, DamagedLevelWon,
+                         ::testing::Values(1e20, std::numeric_limits<double>::infinity(),
+                                           std::numeric_limits<double>::quiet_NaN(), 2147483647.0, -5.0, 1000.0),
+                         [](const auto& info) { return std::string(kStoredNames[info.index]); });
 
 }  // namespace

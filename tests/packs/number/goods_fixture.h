@@ -84,6 +84,7 @@ protected:
     void wav(const std::string& rel, double seconds) const { number_test::writeWav(dir_.path() / rel, seconds); }
 
     void writeAssets() const {
+        png("common/button/back.png", 80, 80, {90, 170, 90, 255}, {40, 90, 40, 255}, 4);
         png("goods/bg/bg.png", 840, 470, {170, 215, 240, 255});
         png("goods/bg/panel.png", 200, 90, {255, 250, 230, 255}, {120, 80, 40, 255}, 4);
         png("shopping/other.png", 760, 200, {190, 140, 90, 255}, {110, 70, 40, 255}, 6);

@@ -24,6 +24,8 @@ namespace {
 std::unique_ptr<Harness> startedPack() {
     auto h = std::make_unique<Harness>(number_test::numberPack(true));
     h->engine().files().setNotFoundNotice(false);
+    // The games' back button needs its picture.
+    h->engine().files().addSearchPath(TAPLING_ARCHIVE_DIR "/");
     h->start();
     return h;
 }

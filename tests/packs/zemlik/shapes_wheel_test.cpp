@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
+#include "framework/store.h"
 #include "packs/zemlik/shapes_fixture.h"
 
 namespace {
@@ -190,5 +192,36 @@ TEST_F(Wheel, ARebuiltSceneStartsOnTheStoredSlotOnlyInItsOwnShape) {
     EXPECT_EQ(mainLayer()->item(), 1);
     EXPECT_EQ(info().curSceneName, "oval");
 }
+
+// A damaged or edited "changeTurntable" count: the tap counts from 0 again (the first change's
+// report goes out), the log names the key, and the count stored is 1.
+class DamagedCount : public Wheel, public ::testing::WithParamInterface<double> {};
+
+TEST_P(DamagedCount, TheWheelCountsAfreshAndSaysSo) {
+    start();
+    qx::ST::setNumber("changeTurntable", GetParam());
+    info().curSceneName = "oval";
+    info().topIndex = 1;
+    enterShape("oval");
+    clearRecords();
+    h.engine().log.clear();
+    auto at = iconAt(2);
+    h.tap(at.x, at.y);
+    EXPECT_EQ(wheel()->topIndex, 2);
+    EXPECT_TRUE(sent("kpt081"));
+    int naming = 0;
+    for (const auto& l : h.engine().log.printed()) naming += l.find("\"changeTurntable\"") != std::string::npos;
+    EXPECT_EQ(naming, 1);
+    EXPECT_EQ(qx::ST::getNumber("changeTurntable"), 1);
+    h.advance(1);
+    for (const auto& e : h.errors()) ADD_FAILURE() << e;
+}
+
+const char* const kStoredNames[] = {"Huge", "Infinite", "NaN", "LargestInt", "Negative"};
+
+INSTANTIATE_TEST_SUITE_P(Stored, DamagedCount,
+                         ::testing::Values(1e20, std::numeric_limits<double>::infinity(),
+                                           std::numeric_limits<double>::quiet_NaN(), 2147483647.0, -1.0),
+                         [](const auto& info) { return std::string(kStoredNames[info.index]); });
 
 }  // namespace

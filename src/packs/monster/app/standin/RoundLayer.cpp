@@ -33,7 +33,7 @@ int RoundLayer::monsterCount(int level) {
 
 void RoundLayer::onRender() {
     qx::LayerClass::onRender();
-    int won = int(qx::ST::getNumber(storeKey(game_), 0));
+    int won = qx::ST::getInt(storeKey(game_), 0, 0, stations_);
     level_ = std::clamp(won + 1, 1, stations_);
     background_ = std::make_shared<RoundBackground>(folder_, level_, stations_);
     addChild(background_, -1);

@@ -79,16 +79,9 @@ void configTableExImpl(ConfigTable& table) {
 
 // ---- CommonButton ----
 
-CommonButton::CommonButton(const CommonButtonParams& params, bool requireImage)
+CommonButton::CommonButton(const CommonButtonParams& params)
     : qx::SpriteClass(engine::Value{}), button_(params), scale_(params.scale) {
-    if (requireImage) {
-        loadPictureOrStandIn(params.img, "loadCommonButton: image not found: " + params.img);
-    } else if (!loadPicture(params.img)) {
-        // A scene's own button may have no picture; one whose file is there but cannot be used is
-        // said and stands in, so that the way out stays in sight.
-        if (engine::Context::current().files().exists(params.img)) loadPictureOrStandIn(params.img);
-        else setContentSize({80, 80});
-    }
+    loadPictureOrStandIn(params.img, "loadCommonButton: image not found: " + params.img);
     setProperty("imgName", params.img);
     setScale(scale_);
     // The press claims and swallows every touch itself, which is what the button-style option does.
@@ -269,7 +262,7 @@ std::shared_ptr<const engine::Action> edgeParallelogramMove(engine::Rect rect, d
 }
 
 std::shared_ptr<CommonButton> loadCommonButton(const CommonButtonParams& params) {
-    return std::make_shared<CommonButton>(params, true);
+    return std::make_shared<CommonButton>(params);
 }
 
 void removeRes() {

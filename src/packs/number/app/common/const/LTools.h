@@ -73,10 +73,9 @@ struct CommonButtonParams {
 // grows back over 0.2 s after the release, wherever the finger is lifted.
 class CommonButton : public qx::SpriteClass {
 public:
-    // requireImage: a missing image is reported and stands in; otherwise a missing image leaves
-    // an empty 80 x 80 box (used for the scenes' own buttons) and only a file that is there but
-    // cannot be used stands in.
-    CommonButton(const CommonButtonParams& params, bool requireImage = true);
+    // An image that is missing or cannot be used is reported (once while its stand-in is cached)
+    // and the labelled stand-in shows, as every other picture does.
+    explicit CommonButton(const CommonButtonParams& params);
     engine::TouchClaim onTouchBegan(double x, double y) override;
     void onTouchMoved(double x, double y) override;
     void onTouchEnded(double x, double y) override;

@@ -28,7 +28,7 @@ void ButtonLayer::onRender() {
     params.endTouch = [weak] {
         if (auto self = weak.lock()) static_cast<ButtonLayer&>(*self).btnBackforwardEvent();
     };
-    back_ = std::make_shared<CommonButton>(params, false);
+    back_ = std::make_shared<CommonButton>(params);
     back_->setName("backButton");
     back_->setPosition(app.globals.getButtonX_Left(), app.globals.V_h - 60);
     addChild(back_, 10);

@@ -1,6 +1,7 @@
 #include "packs/zemlik/app/common/tools/StatixDataManagement.h"
 
 #include <array>
+#include <limits>
 #include <map>
 
 #include "framework/analytics.h"
@@ -93,7 +94,7 @@ void StatixDataManagement::sendPageDuration(const std::string& sceneName, int in
 }
 
 void StatixDataManagement::count(const char* key, const char* first, const char* third) const {
-    int n = int(qx::ST::getNumber(key, 0)) + 1;
+    int n = qx::ST::getInt(key, 0, 0, std::numeric_limits<int>::max() - 1) + 1;
     qx::ST::setNumber(key, n);
     if (n == 1) qx::DA::sendEvent(first);
     else if (n == 3) qx::DA::sendEvent(third);
