@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <typeinfo>
@@ -142,6 +143,16 @@ void describe(const engine::Node& n, int depth, std::string& out) {
     }
 }
 
+// What a watched node shows: a sprite's picture, an armature's movement; "" for other nodes.
+std::string shown(const engine::Node& n) {
+    if (auto* s = dynamic_cast<const engine::Sprite*>(&n)) {
+        if (s->spriteFrame()) return "#" + s->spriteFrame()->name;
+        return s->texture() ? s->texture()->key() : "(none)";
+    }
+    if (auto* a = dynamic_cast<const engine::Armature*>(&n)) return "mov=" + a->getAnimation().getCurrentMovementID();
+    return "";
+}
+
 std::string audioText(const engine::RecordingAudio::Call& c) {
     if (c.op == "effect" || c.op == "music") return c.op + " " + c.path + (c.loop ? " loop" : "") +
                                                      (c.op == "effect" ? " #" + std::to_string(c.handle) : "");
@@ -171,6 +182,7 @@ Road::Road(Harness& harness) : h_(harness) {
     h_.afterFrame = [this] {
         ++frame_;
         collect();
+        for (auto& w : watches_) look(w, true);
     };
     qx::fw().store.onWrite = [this](const std::string& key, const std::string& value) {
         pending_.push_back("store " + key + " = " + value);
@@ -240,6 +252,31 @@ void Road::tap(double x, double y) {
 void Road::drag(engine::Vec2 from, engine::Vec2 to, int steps) {
     note("drag " + pt(from) + " -> " + pt(to));
     h_.drag(from, to, steps);
+}
+
+void Road::watch(const std::shared_ptr<engine::Node>& root) {
+    watches_.push_back({root, {}});
+    look(watches_.back(), false);
+}
+
+void Road::look(Watch& w, bool log) {
+    auto root = w.root.lock();
+    if (!root) return;
+    std::function<void(engine::Node&)> walk = [&](engine::Node& n) {
+        if (dynamic_cast<engine::ParticleSystem*>(&n)) return;
+        std::string now = shown(n);
+        if (!now.empty()) {
+            auto it = w.seen.find(&n);
+            if (it == w.seen.end() || it->second.node.expired() || it->second.node.lock().get() != &n) {
+                w.seen[&n] = {n.ptr(), now};
+            } else if (it->second.picture != now) {
+                if (log) line("shows " + (n.name().empty() ? className(n) : quoted(n.name())) + " " + now);
+                it->second.picture = now;
+            }
+        }
+        for (auto& c : n.children()) walk(*c);
+    };
+    walk(*root);
 }
 
 void Road::note(const std::string& what) {

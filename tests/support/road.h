@@ -4,6 +4,7 @@
 // the scene tree at chosen moments. The text is compared with a golden file under tests/golden;
 // TAPLING_UPDATE_GOLDENS=1 rewrites the goldens instead.
 #pragma once
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,6 +37,9 @@ public:
     void moment(const std::string& label);
     // The same for one subtree (a game's own layer, a popup).
     void moment(const std::string& label, const engine::Node& root);
+    // From now on, every frame where a sprite of that subtree changes its picture, or an armature its
+    // movement, is a log line: frame animations show their whole frame order and timing.
+    void watch(const std::shared_ptr<engine::Node>& root);
     // A line of the test's own in the log (what it is about to do).
     void note(const std::string& line);
 
@@ -52,6 +56,16 @@ private:
     int frame_ = 0;
     size_t audioSeen_ = 0, analyticsSeen_ = 0, errorsSeen_ = 0, nativeSeen_ = 0;
     std::vector<std::string> pending_;  // events raised outside a frame (store writes, switches)
+    struct Seen {
+        std::weak_ptr<engine::Node> node;  // an address reused by a new node is not a change
+        std::string picture;
+    };
+    struct Watch {
+        std::weak_ptr<engine::Node> root;
+        std::map<const engine::Node*, Seen> seen;
+    };
+    std::vector<Watch> watches_;
+    void look(Watch& w, bool log);
 };
 
 // A harness on every pack as the program registers it, reading the generated asset tree, on a
