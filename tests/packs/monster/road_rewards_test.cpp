@@ -37,6 +37,7 @@ protected:
         int limit = road.frame() + 60 * 12;
         while (!popup() && road.frame() < limit) road.frames(1);
         EXPECT_TRUE(popup()) << "no reward window";
+        if (auto p = popup()) road.watch(p);
         return road.frame();
     }
     // Steps to t seconds after `from` (a frame count of the road) and records the window.
@@ -62,6 +63,7 @@ TEST_F(MonsterRoad, FindMeWinHopsShowsAndRollsHome) {
     auto map = round()->map();
     ASSERT_TRUE(map);
     road.moment("map built", *map);
+    road.watch(map);
     int start = road.frame();
     // Twelve hops of 0.45 s: every few hops, the arrival, the dance and the close.
     for (double t : {0.45, 1.8, 3.6, 5.4}) {
