@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "app/packs.h"
 #include "engine/error.h"
@@ -150,6 +151,105 @@ TEST(MonsterPData, RoadsPerGame) {
         EXPECT_FALSE(pd::getIdentity(bad));
         EXPECT_FALSE(pd::getStation(bad));
         EXPECT_FALSE(pd::getLocusPos(bad));
+    }
+}
+
+// Every row of the tables, literally; 960x540, so X_OFFSET 0 and Y_FACTOR 1 (y = b + 150, * b + 100).
+TEST(MonsterPData, EveryLayoutPlace) {
+    Harness h(app::allPacks(), monsterSettings());
+    const std::vector<Vec2> eight = {{626, 270}, {809, 149}, {800, 417}, {469, 125},
+                                     {434, 418}, {287, 261}, {196, 110}, {100, 385}};
+    const std::vector<Vec2> nine = {{588, 401}, {840, 96}, {858, 402}, {648, 205}, {418, 87},
+                                    {369, 265}, {184, 106}, {235, 437}, {106, 296}};
+    const std::vector<Vec2> ten = {{830, 246}, {588, 401}, {840, 96},  {850, 410}, {620, 190},
+                                   {418, 87},  {369, 265}, {180, 106}, {220, 437}, {106, 296}};
+    const std::vector<Vec2> fourteen = {{830, 246}, {488, 401}, {740, 96},  {750, 410}, {520, 190},
+                                        {318, 87},  {269, 265}, {180, 106}, {120, 437}, {106, 296}};
+    std::vector<Vec2> five, six;
+    for (size_t i = 0; i < 5; ++i) five.push_back(eight[i] - Vec2{160, 0});
+    for (size_t i = 0; i < 6; ++i) six.push_back(eight[i] - Vec2{150, 0});
+    const std::pair<int, const std::vector<Vec2>*> keys[] = {{5, &five}, {6, &six}, {8, &eight}, {9, &nine}, {10, &ten}};
+    for (auto [sum, want] : keys) {
+        SCOPED_TRACE(sum);
+        auto got = pd::getPoints(sum, 1);
+        ASSERT_TRUE(got);
+        ASSERT_EQ(got->size(), want->size());
+        for (size_t i = 0; i < want->size(); ++i) EXPECT_EQ(got->at(i), want->at(i)) << "place " << i + 1;
+    }
+    auto got = *pd::getPoints(8, 14);
+    ASSERT_EQ(got.size(), fourteen.size());
+    for (size_t i = 0; i < fourteen.size(); ++i) EXPECT_EQ(got[i], fourteen[i]) << "level 14 place " << i + 1;
+}
+
+TEST(MonsterPData, EveryMakeupRow) {
+    Harness h(app::allPacks(), monsterSettings());
+    const pd::Makeup same{1, 1, 1, 1, 1, 1}, both{1, 1, 2, 2, 3, 3}, shape{1, 1, 1, 2, 1, 3}, colour{1, 1, 2, 1, 3, 1};
+    const pd::Makeup rows[18] = {same,   both,   shape,  both,   shape,  shape,  colour, colour, colour,
+                                 colour, colour, colour, colour, same,   same,   same,   same,   same};
+    for (int level = 1; level <= 18; ++level) EXPECT_EQ(pd::getInitData(level), rows[level - 1]) << "level " << level;
+}
+
+TEST(MonsterPData, ShapeOneFramesDelaysOrnamentsAndSlots) {
+    Harness h(app::allPacks(), monsterSettings());
+    auto names = [](std::vector<std::string> frames) {
+        for (auto& f : frames) f = "findme/shape1/color2/" + f + ".png";
+        return frames;
+    };
+    EXPECT_EQ(*pd::getAnimate(1, 2, "happy"),
+              names({"happy1", "happy3", "happy6", "happy3", "happy6", "happy3", "happy6", "happy3"}));
+    EXPECT_EQ(*pd::getAnimate(1, 2, "up"), names({"up1", "up2", "up3", "up4", "up5", "up6", "up7", "up8", "up9", "up10",
+                                                 "up9", "up8", "up7", "up6", "up5", "up4", "up3", "up2", "up1"}));
+    EXPECT_EQ(*pd::getAnimate(1, 2, "down"), names({"up6", "up5", "up4", "up3", "up2", "up1"}));
+    EXPECT_EQ(*pd::getAnimate(1, 2, "depressed"),
+              names({"depressed1", "depressed2", "depressed3", "depressed4", "depressed5", "depressed6", "depressed7",
+                     "depressed7", "depressed7", "depressed7", "depressed7", "depressed7"}));
+    EXPECT_EQ(*pd::getAnimate(1, 2, "amazing"),
+              names({"amazing1", "amazing2", "amazing3", "amazing4", "amazing3", "amazing2", "amazing1"}));
+
+    const std::map<std::string, std::array<double, 3>> delays = {
+        {"happy", {0.1, 0.1, 0.1}},       {"depressed", {0.15, 0.16, 0.15}}, {"struggle", {0.05, 0.05, 0.05}},
+        {"amazing", {0.1, 0.1, 0.1}},     {"funnyface", {0.1, 0.1, 0.1}},    {"breath", {0.15, 0.15, 0.15}}};
+    EXPECT_EQ(pd::getAnimateTime(), delays);
+
+    using O = pd::Ornaments;
+    const O happy = {{{{{73, 40}, {65, 130}, {65, 127}, {65, 140}, {70, 150}, {65, 127}}},
+                      {{{80, 32}, {74, 120}, {65, 120}, {78, 125}, {80, 145}, {65, 120}}},
+                      {{{75, 40}, {70, 117}, {68, 125}, {75, 137}, {75, 159}, {65, 120}}}}};
+    const O depressed = {{{{{73, 40}, {65, 130}, {65, 127}, {65, 139}, {70, 150}, {65, 127}}},
+                          {{{80, 42}, {74, 133}, {65, 130}, {78, 139}, {80, 155}, {65, 120}}},
+                          {{{75, 54}, {70, 133}, {68, 140}, {75, 153}, {75, 175}, {65, 120}}}}};
+    const O struggle = {{{{{106, 39}, {98, 129}, {98, 126}, {98, 139}, {103, 150}, {65, 127}}},
+                         {{{80, 32}, {92, 121}, {83, 122}, {97, 127}, {100, 145}, {65, 120}}},
+                         {{{81, 39}, {76, 116}, {74, 125}, {81, 137}, {82, 158}, {65, 120}}}}};
+    const O amazing = {{happy[0], happy[1], {{{86, 43}, {83, 120}, {80, 128}, {88, 142}, {87, 163}, {65, 120}}}}};
+    const O funnyface = {{{{{73, 39}, {65, 129}, {65, 127}, {65, 139}, {70, 150}, {65, 127}}},
+                          {{{80, 52}, {74, 140}, {65, 139}, {78, 143}, {79, 164}, {65, 120}}},
+                          {{{74, 40}, {70, 117}, {68, 125}, {75, 137}, {74, 160}, {56, 120}}}}};
+    const std::map<std::string, O> ornaments = {{"breath", happy},     {"happy", happy},     {"depressed", depressed},
+                                                {"struggle", struggle}, {"amazing", amazing}, {"funnyface", funnyface}};
+    EXPECT_EQ(pd::getOrnamentPos(), ornaments);
+    const std::array<int, 14> slots = {1, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 6};
+    EXPECT_EQ(pd::getPosIndex(), slots);
+}
+
+TEST(MonsterPData, EveryRoadPointAndFlag) {
+    Harness h(app::allPacks(), monsterSettings());
+    const std::vector<Vec2> roads[3] = {
+        {{260, 415}, {320, 403}, {380, 405}, {460, 440}, {550, 459}, {623, 457}, {685, 430}, {740, 390}, {755, 330},
+         {730, 270}, {679, 221}, {596, 200}, {508, 195}, {447, 230}, {390, 275}, {305, 305}, {220, 285}, {180, 255},
+         {160, 206}, {170, 130}, {250, 85},  {336, 70},  {446, 70},  {550, 80},  {624, 100}, {700, 115}, {790, 110}},
+        {{300, 435}, {370, 445}, {460, 450}, {560, 450}, {660, 430}, {725, 410}, {775, 370}, {740, 310},
+         {670, 280}, {590, 265}, {483, 260}, {400, 255}, {315, 245}, {220, 220}, {155, 170}, {201, 110},
+         {277, 85},  {373, 70},  {468, 60},  {557, 65},  {641, 70},  {730, 100}},
+        {{280, 430}, {383, 420}, {500, 405}, {600, 375}, {690, 330}, {640, 275}, {545, 235}, {440, 188},
+         {350, 162}, {240, 130}, {330, 70},  {432, 50},  {529, 47},  {632, 56},  {745, 90}}};
+    const std::vector<int> stations[3] = {{4, 8, 12, 16, 20, 23, 27}, {4, 10, 14, 18, 22}, {3, 7, 10, 15}};
+    for (int g = 1; g <= 3; ++g) {
+        SCOPED_TRACE(g);
+        EXPECT_EQ(*pd::getLocusPos(g), roads[g - 1]);
+        std::vector<int> flags(roads[g - 1].size(), 0);
+        for (int s : stations[g - 1]) flags[size_t(s - 1)] = 1;
+        EXPECT_EQ(*pd::getIdentity(g), flags);
     }
 }
 
