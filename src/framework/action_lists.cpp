@@ -9,6 +9,23 @@ namespace qx {
 engine::ActionHandle ListAction::at(engine::Node& node) const { return node.runAction(*proto_); }
 
 engine::Value fnStep(std::function<void()> fn) { return engine::ValueList{"fn", engine::ValueFn(std::move(fn))}; }
+engine::Value delayStep(double seconds) { return engine::ValueList{"delay", seconds}; }
+engine::Value lineStep(engine::ValueList steps) {
+    steps.insert(steps.begin(), "line");
+    return steps;
+}
+engine::Value framesStep(const std::string& prefix, int count, double perFrame) {
+    return engine::ValueList{"file", prefix, count, perFrame};
+}
+engine::Value framesStep(const std::vector<std::string>& names, double perFrame) {
+    return engine::ValueList{"filenames", engine::ValueList(names.begin(), names.end()), perFrame};
+}
+engine::Value easeStep(const std::string& curve, engine::Value step) {
+    return engine::ValueList{"easing", curve, std::move(step)};
+}
+engine::Value easeStep(const std::string& curve, engine::Value step, double rate) {
+    return engine::ValueList{"easing", curve, std::move(step), rate};
+}
 
 namespace A {
 

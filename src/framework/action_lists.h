@@ -3,9 +3,13 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
 
 #include "engine/action.h"
 #include "engine/geometry.h"
+#include "engine/node.h"
 #include "engine/value.h"
 
 namespace qx {
@@ -25,8 +29,44 @@ private:
     std::shared_ptr<const engine::Action> proto_;
 };
 
-// The step {"fn", fn}.
-engine::Value fnStep(std::function<void()> fn);
+// Builders of the steps code writes its lists with (engine/steps.h has every kind).
+engine::Value fnStep(std::function<void()> fn);  // {"fn", fn}
+engine::Value delayStep(double seconds);         // {"delay", seconds}
+// {"line", steps...}: the steps one after another, as one step of another list.
+engine::Value lineStep(engine::ValueList steps);
+// {"file", prefix, count, perFrame}: the frames prefix1.png .. prefix<count>.png.
+engine::Value framesStep(const std::string& prefix, int count, double perFrame);
+// {"filenames", names, perFrame}.
+engine::Value framesStep(const std::vector<std::string>& names, double perFrame);
+// {"easing", curve, step[, rate]}; the step must be a timed one.
+engine::Value easeStep(const std::string& curve, engine::Value step);
+engine::Value easeStep(const std::string& curve, engine::Value step, double rate);
+
+// A callback that calls f with the node while the node is alive; it keeps the node only weakly,
+// so a list on the node itself (or on a node it holds) makes no cycle.
+template <class T, class F>
+std::function<void()> weakFn(std::weak_ptr<T> node, F f) {
+    return [node = std::move(node), f = std::move(f)] {
+        if (auto n = node.lock()) f(*n);
+    };
+}
+template <class T, class F>
+std::function<void()> weakFn(const std::shared_ptr<T>& node, F f) {
+    return weakFn(std::weak_ptr<T>(node), std::move(f));
+}
+// The node as its own class T; a node no shared pointer holds gives a callback that does nothing.
+template <class T, class F>
+    requires std::is_base_of_v<engine::Node, T>
+std::function<void()> weakFn(T& node, F f) {
+    return [node = node.weak(), f = std::move(f)] {
+        if (auto n = node.lock()) f(static_cast<T&>(*n));
+    };
+}
+// fnStep(weakFn(node, f)).
+template <class N, class F>
+engine::Value weakStep(N&& node, F f) {
+    return fnStep(weakFn(std::forward<N>(node), std::move(f)));
+}
 
 namespace A {
 

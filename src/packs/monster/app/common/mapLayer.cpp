@@ -3,13 +3,13 @@
 #include <cmath>
 
 #include "engine/error.h"
+#include "framework/action_lists.h"
 #include "framework/ui.h"
 #include "host/app.h"
 #include "packs/monster/app/common/locusPoint.h"
 #include "packs/monster/app/common/mapMonster.h"
 #include "packs/monster/app/common/p_data.h"
 #include "packs/monster/app/common/station.h"
-#include "packs/monster/app/common/steps.h"
 #include "packs/monster/com/sound.h"
 
 namespace monster {
@@ -102,12 +102,12 @@ void mapLayer::hop(int level, Callback callback, engine::Value promptFlag) {
         return;
     }
     auto self = std::static_pointer_cast<mapLayer>(ptr());
-    auto next = steps::weakly<mapLayer>(self, [level, callback, promptFlag](mapLayer& m) {
+    auto next = qx::weakFn(self, [level, callback, promptFlag](mapLayer& m) {
         m.land();
         m.hop(level, callback, promptFlag);
     });
     _mapMonster->line({engine::ValueList{"jumpTo", kHopSeconds, _locusPos[size_t(_correntStation - 1)], kHopHeight, 1},
-                       steps::fn(next)});
+                       qx::fnStep(next)});
 }
 
 void mapLayer::land() {
@@ -137,13 +137,13 @@ void mapLayer::arrive(int level, Callback callback, engine::Value promptFlag) {
 void mapLayer::loadAddEnd(int level, Callback callback, engine::Value promptFlag, double delayTime) {
     background().changeBg(level);
     auto self = std::static_pointer_cast<mapLayer>(ptr());
-    auto close = steps::weakly<mapLayer>(self, [callback, promptFlag](mapLayer& m) {
+    auto close = qx::weakFn(self, [callback, promptFlag](mapLayer& m) {
         m.hide();
         if (!callback) return;
         if (promptFlag.truthy()) callback({0, promptFlag});
         else callback({});
     });
-    line({steps::delay(delayTime), engine::ValueList{"scaleTo", 0.4, 0}, steps::delay(0.1), steps::fn(close)});
+    line({qx::delayStep(delayTime), engine::ValueList{"scaleTo", 0.4, 0}, qx::delayStep(0.1), qx::fnStep(close)});
 }
 
 }  // namespace monster

@@ -1,8 +1,8 @@
 #include "packs/monster/app/common/mapMonster.h"
 
 #include "engine/error.h"
+#include "framework/action_lists.h"
 #include "packs/monster/app/common/p_data.h"
-#include "packs/monster/app/common/steps.h"
 
 namespace monster {
 
@@ -28,6 +28,6 @@ std::vector<std::string> mapMonster::danceFrames(int index) {
     return out;
 }
 
-void mapMonster::dance() { one(steps::frames(danceFrames(_index), kFrameSeconds)); }
+void mapMonster::dance() { one(qx::framesStep(danceFrames(_index), kFrameSeconds)); }
 
 }  // namespace monster

@@ -1,13 +1,13 @@
 #include "packs/monster/app/common/popup.h"
 
 #include "engine/error.h"
+#include "framework/action_lists.h"
 #include "framework/display.h"
 #include "framework/particle_nodes.h"
 #include "framework/random.h"
 #include "framework/screen_size.h"
 #include "host/app.h"
 #include "packs/monster/app/common/numberRun.h"
-#include "packs/monster/app/common/steps.h"
 #include "packs/monster/app/common/winMonster.h"
 #include "packs/monster/com/sound.h"
 
@@ -61,7 +61,7 @@ void pauseMusic() { sound::playMusic("music/quiet.mp3"); }
 void boardEntry() {
     auto board = state().window.lock();
     if (!board) return;
-    engine::Value arrive = steps::fn([] {
+    engine::Value arrive = qx::fnStep([] {
         auto layer = windowLayer();
         auto board = state().window.lock();
         if (!layer || !board) return;
@@ -72,7 +72,7 @@ void boardEntry() {
         board->delayCall([] { loadScore(); }, 0.5);
         addRotateShine(*layer);
     });
-    board->line({steps::ease("elasticOut",
+    board->line({qx::easeStep("elasticOut",
                              engine::ValueList{"moveTo", 0.8, engine::Vec2{qx::V::w_2(), qx::V::h() - 240}}, 0.9),
                  arrive});
 }
@@ -89,15 +89,14 @@ void addWinMonster(int gamelevel) {
     auto action = monster->getAction();
     addLightEffect(*monster, gamelevel);
     double h = qx::V::h();
-    auto rise = steps::weakly<winMonster>(monster, [h](winMonster& m) {
+    auto rise = qx::weakFn(monster, [h](winMonster& m) {
         boardEntry();
         if (auto board = state().window.lock())
-            board->line({steps::delay(0.4), steps::fn(steps::weakly<engine::Sprite>(
-                                                 board, [](engine::Sprite& b) { b.setLocalZ(kBoardRaisedZ); }))});
-        m.union_({steps::ease("out", engine::ValueList{"jumpTo", 0.6, engine::Vec2{m.pos().x, h / 2 + 90}, 300, 1}, 0.9),
-                  steps::ease("out", engine::ValueList{"scaleTo", 0.6, 0.6}, 0.9)});
+            board->line({qx::delayStep(0.4), qx::weakStep(board, [](engine::Sprite& b) { b.setLocalZ(kBoardRaisedZ); })});
+        m.union_({qx::easeStep("out", engine::ValueList{"jumpTo", 0.6, engine::Vec2{m.pos().x, h / 2 + 90}, 300, 1}, 0.9),
+                  qx::easeStep("out", engine::ValueList{"scaleTo", 0.6, 0.6}, 0.9)});
     });
-    monster->line({action.step(), steps::fn([] { stopLoadFlower(); }), steps::delay(0.2), steps::fn(rise)});
+    monster->line({action.step(), qx::fnStep([] { stopLoadFlower(); }), qx::delayStep(0.2), qx::fnStep(rise)});
 }
 
 void addLightEffect(engine::Node& monster, int gamelevel) {
@@ -123,7 +122,7 @@ void loadFlower() {
     auto layer = windowLayer();
     if (!layer) return;
     state().flowerStarted = true;
-    layer->cycle({steps::delay(0.2), steps::fn([] { Flower_Down(qx::RD::number(0, int(qx::V::w())), qx::V::h() + 50); })});
+    layer->cycle({qx::delayStep(0.2), qx::fnStep([] { Flower_Down(qx::RD::number(0, int(qx::V::w())), qx::V::h() + 50); })});
 }
 
 void stopLoadFlower() {

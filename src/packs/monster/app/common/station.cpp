@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "packs/monster/app/common/steps.h"
+#include "framework/action_lists.h"
 
 namespace monster {
 
@@ -16,7 +16,7 @@ void station::flicker() {
         names.push_back("reward/station3.png");
     }
     names.push_back("reward/station2.png");
-    one(steps::frames(names, kFrameSeconds));
+    one(qx::framesStep(names, kFrameSeconds));
 }
 
 }  // namespace monster

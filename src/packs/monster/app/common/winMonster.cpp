@@ -1,8 +1,8 @@
 #include "packs/monster/app/common/winMonster.h"
 
 #include "engine/error.h"
+#include "framework/action_lists.h"
 #include "framework/screen_size.h"
-#include "packs/monster/app/common/steps.h"
 #include "packs/monster/com/sound.h"
 
 namespace monster {
@@ -77,10 +77,10 @@ qx::ListAction winMonster::dance() {
         sway.insert(sway.end(), left.begin(), left.end());
         sway.insert(sway.end(), right.begin(), right.end());
     }
-    engine::ValueList list = {steps::frames(sway, 0.125), steps::frames(frames(danceNames(_index)), 0.1)};
+    engine::ValueList list = {qx::framesStep(sway, 0.125), qx::framesStep(frames(danceNames(_index)), 0.1)};
     if (_index != 2) {
         auto self = std::static_pointer_cast<winMonster>(ptr());
-        list.push_back(steps::fn(steps::weakly<winMonster>(self, [](winMonster& m) { m.throwHandFlower(); })));
+        list.push_back(qx::weakStep(self, [](winMonster& m) { m.throwHandFlower(); }));
     }
     return qx::A::line(list);
 }
@@ -88,19 +88,18 @@ qx::ListAction winMonster::dance() {
 qx::ListAction winMonster::getAction() {
     double x = _pos.x, floor = screen().h_2 - 100;
     auto move = [](double s, double px, double py) { return engine::Value(engine::ValueList{"moveTo", s, engine::Vec2{px, py}}); };
-    engine::Value cheer = steps::fn([] { sound::playSound("effect/reward/dancehappily.mp3"); });
+    engine::Value cheer = qx::fnStep([] { sound::playSound("effect/reward/dancehappily.mp3"); });
     if (_index != 2) {
-        return qx::A::line({steps::ease("elasticOut", move(1, x, floor), 1),
-                            engine::ValueList{"union", engine::ValueList{"line", move(0.5, x + 180, floor),
-                                                                         move(1, x - 180, floor), move(0.5, x, floor)},
+        return qx::A::line({qx::easeStep("elasticOut", move(1, x, floor), 1),
+                            engine::ValueList{"union", qx::lineStep({move(0.5, x + 180, floor), move(1, x - 180, floor), move(0.5, x, floor)}),
                                               dance().step(), cheer}});
     }
     auto turns = [](double degrees, int n) {
         engine::ValueList l;
         for (int i = 0; i < n; ++i) l.push_back(engine::ValueList{"rotateBy", 0.25, degrees});
-        return engine::Value(engine::ValueList{"line", l});
+        return qx::lineStep(std::move(l));
     };
-    return qx::A::line({steps::ease("bounceOut", move(1.5, x, floor)),
+    return qx::A::line({qx::easeStep("bounceOut", move(1.5, x, floor)),
                         engine::ValueList{"union", move(0.5, x + 300, floor), turns(180, 2)},
                         engine::ValueList{"union", move(1, x - 300, floor), turns(-180, 4)},
                         engine::ValueList{"union", move(0.5, x, floor), turns(180, 2)},
@@ -112,15 +111,15 @@ qx::ListAction winMonster::getLightAction(int index) const {
     double wait1 = _index == 2 ? 1.2 : 0.7, wait2 = _index == 2 ? 1.6 : 1.8;
     if (index == 1) {
         double y = s.h_2 - 240;
-        return qx::A::line({engine::ValueList{"scaleTo", 0.3, 1}, steps::delay(wait1),
+        return qx::A::line({engine::ValueList{"scaleTo", 0.3, 1}, qx::delayStep(wait1),
                             engine::ValueList{"moveTo", 0.5, engine::Vec2{s.w_2 + 180, y}},
                             engine::ValueList{"moveTo", 1, engine::Vec2{s.w_2 - 180, y}},
-                            engine::ValueList{"moveTo", 0.5, engine::Vec2{s.w_2, y}}, steps::delay(wait2),
+                            engine::ValueList{"moveTo", 0.5, engine::Vec2{s.w_2, y}}, qx::delayStep(wait2),
                             engine::ValueList{"scaleTo", 0.3, 0}});
     }
-    return qx::A::line({engine::ValueList{"scaleTo", 0.3, 1.7, 1.05}, steps::delay(wait1),
+    return qx::A::line({engine::ValueList{"scaleTo", 0.3, 1.7, 1.05}, qx::delayStep(wait1),
                         engine::ValueList{"rotateTo", 0.5, -11}, engine::ValueList{"rotateTo", 1, 11},
-                        engine::ValueList{"rotateTo", 0.5, 0}, steps::delay(wait2),
+                        engine::ValueList{"rotateTo", 0.5, 0}, qx::delayStep(wait2),
                         engine::ValueList{"scaleTo", 0.3, 1, 0}});
 }
 

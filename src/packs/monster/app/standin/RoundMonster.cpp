@@ -1,7 +1,7 @@
 #include "packs/monster/app/standin/RoundMonster.h"
 
+#include "framework/action_lists.h"
 #include "packs/monster/app/common/p_data.h"
-#include "packs/monster/app/common/steps.h"
 
 namespace monster::standin {
 
@@ -21,14 +21,14 @@ void RoundMonster::onRender() {
 
 void RoundMonster::breathe() {
     stopAllActions();
-    cycle({steps::frames(*p_data::getAnimate(shape_, color_, "breath"), delayOf("breath", shape_))});
+    cycle({qx::framesStep(*p_data::getAnimate(shape_, color_, "breath"), delayOf("breath", shape_))});
 }
 
 void RoundMonster::happy() {
     stopAllActions();
     auto self = std::static_pointer_cast<RoundMonster>(ptr());
-    line({steps::frames(*p_data::getAnimate(shape_, color_, "happy"), delayOf("happy", shape_)),
-          steps::fn(steps::weakly<RoundMonster>(self, [](RoundMonster& m) { m.breathe(); }))});
+    line({qx::framesStep(*p_data::getAnimate(shape_, color_, "happy"), delayOf("happy", shape_)),
+          qx::weakStep(self, [](RoundMonster& m) { m.breathe(); })});
 }
 
 }  // namespace monster::standin

@@ -14,14 +14,6 @@ using engine::Value;
 using engine::ValueList;
 using engine::Vec2;
 
-template <class F>
-Value weakStep(BeeFatSprite* self, F f) {
-    std::weak_ptr<engine::Node> weak = self->weak();
-    return qx::fnStep([weak, f] {
-        if (auto s = weak.lock()) f(static_cast<BeeFatSprite&>(*s));
-    });
-}
-
 void stopClip(std::optional<int>& handle) {
     if (handle) sound::stopSound(*handle);
     handle.reset();
@@ -42,24 +34,24 @@ void BeeFatSprite::onRender() {
     auto live = liveBees(*beeFats);
     if (live.size() > kMaxBees) takeOut(*beeFats, live.front().get());  // that bee carries on
     bindTouch();
-    line({ValueList{"file", kSqueeze, 22, 1.0 / 8}, weakStep(this, [](BeeFatSprite& b) { b.popOut(); }),
-          ValueList{"delay", 0.5}, weakStep(this, [](BeeFatSprite& b) { b.dizzy(); }),
+    line({qx::framesStep(kSqueeze, 22, 1.0 / 8), qx::weakStep(*this, [](BeeFatSprite& b) { b.popOut(); }),
+          qx::delayStep(0.5), qx::weakStep(*this, [](BeeFatSprite& b) { b.dizzy(); }),
           ValueList{"rotateBy", 0.25, -5.0}, ValueList{"rotateBy", 0.5, 10.0}, ValueList{"rotateBy", 0.5, -10.0},
           ValueList{"rotateBy", 0.5, 10.0}, ValueList{"rotateBy", 0.5, -10.0}, ValueList{"rotateBy", 0.25, 5.0},
-          weakStep(this, [](BeeFatSprite& b) { b.flyOff(); })});
-    line({ValueList{"delay", 0.6}, weakStep(this, [](BeeFatSprite& b) {
+          qx::weakStep(*this, [](BeeFatSprite& b) { b.flyOff(); })});
+    line({qx::delayStep(0.6), qx::weakStep(*this, [](BeeFatSprite& b) {
               auto* p = b.beeParent();
               const int n = p ? p->beeSound : 1;
               b.soundFatBeeHello = sound::playEffect(std::string(kHelloPrefix) + std::to_string(n) + ".mp3");
               if (p) p->beeSound = n % 3 + 1;
           }),
-          ValueList{"delay", 1.0}, weakStep(this, [](BeeFatSprite& b) { b.soundFatBeeStruggle = sound::playEffect(kStruggle); })});
+          qx::delayStep(1.0), qx::weakStep(*this, [](BeeFatSprite& b) { b.soundFatBeeStruggle = sound::playEffect(kStruggle); })});
 }
 
 void BeeFatSprite::popOut() {
     sound::playEffect(kShove);
     const Vec2 by{double(qx::RD::number(-100, 100)), double(qx::RD::number(50, 100))};
-    one(ValueList{"file", kPop, 4, 1.0 / 8});
+    one(qx::framesStep(kPop, 4, 1.0 / 8));
     one(ValueList{"moveBy", 0.3, by});
 }
 
@@ -67,7 +59,7 @@ void BeeFatSprite::dizzy() {
     setLocalZ(50);
     if (auto* p = beeParent()) p->isShowBeeFat = false;
     soundStarParticle = sound::playEffect(kStarSound);
-    cycle(ValueList(1, ValueList{"file", kDizzy, 2, 1.0 / 6}));
+    cycle(ValueList(1, qx::framesStep(kDizzy, 2, 1.0 / 6)));
     starParticle = std::make_shared<StarParticle>(engine::ValueMap{
         {"image", kStar}, {"radius", 100}, {"starScale", 1.3}, {"endScale", 0.7}, {"lifeCycle", 1.5}});
     starParticle->setPosition(95, 180);
@@ -84,12 +76,12 @@ void BeeFatSprite::flyOff() {
     if (-50 < x && x < g.V_w + 50) y = qx::RD::number(0, 1) == 0 ? -200 : g.V_h + 200;
     const Vec2 target{x, y};
     stopAllActions();
-    cycle(ValueList(1, ValueList{"file", kFlying, 2, 1.0 / 6}));
+    cycle(ValueList(1, qx::framesStep(kFlying, 2, 1.0 / 6)));
     stopClip(soundFatBeeLaugh);
     soundFatBeeLaugh = sound::playEffect(kLaugh);
     const double seconds = position().distance(target) / 200;
     line({ValueList{"SinTo", seconds, target, 30.0, qx::RD::number(1, 3)},
-          weakStep(this, [](BeeFatSprite& b) { b.landed(); })});
+          qx::weakStep(*this, [](BeeFatSprite& b) { b.landed(); })});
 }
 
 void BeeFatSprite::landed() {

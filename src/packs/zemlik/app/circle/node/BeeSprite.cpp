@@ -58,11 +58,8 @@ void BeeSprite::fly(std::optional<Vec2> endPoint, std::optional<double> speed) {
     const double seconds = position().distance(target) / v;
     setFlippedX(target.x < position().x);
     stopAllActions();
-    cycle(ValueList(1, ValueList{"file", kWings, 9, 1.0 / 18}));
-    std::weak_ptr<engine::Node> weak = this->weak();
-    line({ValueList{"moveTo", seconds, target}, qx::fnStep([weak] {
-              if (auto s = weak.lock()) static_cast<BeeSprite&>(*s).arrive();
-          })});
+    cycle(ValueList(1, qx::framesStep(kWings, 9, 1.0 / 18)));
+    line({ValueList{"moveTo", seconds, target}, qx::weakStep(*this, [](BeeSprite& b) { b.arrive(); })});
 }
 
 void BeeSprite::arrive() {
@@ -99,8 +96,8 @@ engine::TouchClaim BeeSprite::onTouchBegan(double, double) {
 }
 
 void BeeSprite::beeFlotage() {
-    cycle(ValueList(1, ValueList{"union", ValueList{"file", kHover, 9, 1.0 / 9},
-                                 ValueList{"line", ValueList{"moveBy", 0.5, Vec2{0, 20}}, ValueList{"moveBy", 0.5, Vec2{0, -20}}}}));
+    cycle(ValueList(1, ValueList{"union", qx::framesStep(kHover, 9, 1.0 / 9),
+                                 qx::lineStep({ValueList{"moveBy", 0.5, Vec2{0, 20}}, ValueList{"moveBy", 0.5, Vec2{0, -20}}})}));
 }
 
 }  // namespace zemlik::circle

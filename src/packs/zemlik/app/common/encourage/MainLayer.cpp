@@ -1,6 +1,7 @@
 #include "packs/zemlik/app/common/encourage/MainLayer.h"
 
 #include "engine/scene.h"
+#include "framework/action_lists.h"
 #include "framework/display.h"
 #include "host/app.h"
 #include "packs/zemlik/com/sound.h"
@@ -21,7 +22,7 @@ void Main::onRender() {
     cheer->setPosition(g.V_w / 2, g.V_h / 2);
     cheer->setScale(0.2);
     addChild(cheer, 1);
-    cheer->one(ValueList{"easing", "elasticOut", ValueList{"scaleTo", 0.5, 1.0}, 1.0});
+    cheer->one(qx::easeStep("elasticOut", ValueList{"scaleTo", 0.5, 1.0}, 1.0));
     sound::playEffect(kCheerSound);
     bindTouch();
 }

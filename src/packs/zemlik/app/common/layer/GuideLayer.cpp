@@ -28,10 +28,8 @@ void Guide::onTouchEnded(double, double) {}
 
 void Guide::resetTimer() {
     stopAllActions();
-    std::weak_ptr<engine::Node> weak = this->weak();
-    line({ValueList{"delay", kIdleSeconds}, qx::fnStep([weak] {
-              auto self = weak.lock();
-              if (self && ControllInfo::get().gameState != "touchDot") static_cast<Guide&>(*self).showGuide();
+    line({qx::delayStep(kIdleSeconds), qx::weakStep(*this, [](Guide& g) {
+              if (ControllInfo::get().gameState != "touchDot") g.showGuide();
           })});
 }
 
@@ -48,8 +46,7 @@ void Guide::showGuide() {
 
 void Guide::guideAction() {
     guide->setPosition(getGuidePoint());
-    ValueList names(img.begin(), img.end());
-    guide->cycle({ValueList{"file", kHandPrefix, 5, 0.1}, ValueList{"filenames", names, 0.1}, ValueList{"delay", 2.0}});
+    guide->cycle({qx::framesStep(kHandPrefix, 5, 0.1), qx::framesStep(img, 0.1), qx::delayStep(2.0)});
 }
 
 void Guide::removeGuidance() {

@@ -36,11 +36,7 @@ void MyParticle::createParticle() { start(Routine::Turning); }
 void MyParticle::start(Routine routine) {
     stopAllActions();
     routine_ = routine;
-    std::weak_ptr<engine::Node> weak = this->weak();
-    cycle({qx::fnStep([weak] {
-               if (auto self = weak.lock()) static_cast<MyParticle&>(*self).step();
-           }),
-           ValueList{"delay", interval_}});
+    cycle({qx::weakStep(*this, [](MyParticle& p) { p.step(); }), qx::delayStep(interval_)});
 }
 
 void MyParticle::step() {
@@ -62,11 +58,11 @@ void MyParticle::emit() {
     particle->setScale(size_);
     addChild(particle);
     int travel = int(s_);
-    ValueList animation{"image", p_.imgPrefix, imgNum_, imgTime_};
+    const engine::Value animation = qx::framesStep(p_.imgPrefix, imgNum_, imgTime_);
     engine::Vec2 by;
     if (routine_ == Routine::Turned) {
         particle->setRotation(qx::RD::number(0, 360));
-        particle->cycle(ValueList{engine::Value(animation)});
+        particle->cycle(ValueList{animation});
         by = {double(qx::RD::number(-travel, travel)), double(qx::RD::number(-travel, travel))};
     } else {
         int turn = int(rotate_);

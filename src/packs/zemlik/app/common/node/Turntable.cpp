@@ -34,14 +34,6 @@ double wheelRotation(int top) { return 45.0 + (top - 1) * 90.0; }
 
 std::string textOf(const Value& v) { return v.isString() ? v.asString() : std::string(); }
 
-template <class F>
-Value weakStep(TurntableSprite* self, F f) {
-    std::weak_ptr<engine::Node> weak = self->weak();
-    return qx::fnStep([weak, f] {
-        if (auto s = weak.lock()) f(static_cast<TurntableSprite&>(*s));
-    });
-}
-
 }  // namespace
 
 TurntableSprite::TurntableSprite(const Value& params)
@@ -138,17 +130,17 @@ void TurntableSprite::turntableRotate(int index, double rotation) {
     topIndex = index;
     for (const auto& icon : itemTable_) icon->one(ValueList{"rotateBy", kTurnSeconds, -rotation});
     line({ValueList{"rotateBy", kTurnSeconds, rotation},
-          weakStep(this, [index](TurntableSprite& w) { w.item(index).display(topImage(w.shapeType_, index)); }),
-          ValueList{"delay", kPauseSeconds},
-          weakStep(this, [](TurntableSprite& w) { w.slideFrame(-kSlide, "SineOut"); }),
-          ValueList{"easing", "SineOut", ValueList{"moveBy", kSlideSeconds, Vec2{-kSlide, 0}}},
-          weakStep(this, [index](TurntableSprite& w) { w.endSwitch(index); })});
+          qx::weakStep(*this, [index](TurntableSprite& w) { w.item(index).display(topImage(w.shapeType_, index)); }),
+          qx::delayStep(kPauseSeconds),
+          qx::weakStep(*this, [](TurntableSprite& w) { w.slideFrame(-kSlide, "SineOut"); }),
+          qx::easeStep("SineOut", ValueList{"moveBy", kSlideSeconds, Vec2{-kSlide, 0}}),
+          qx::weakStep(*this, [index](TurntableSprite& w) { w.endSwitch(index); })});
 }
 
 void TurntableSprite::slideFrame(double dx, const char* easing) {
     auto* owner = dynamic_cast<TurntableParent*>(parent());
     auto frame = owner ? owner->turntableFrame() : nullptr;
-    if (frame) frame->one(ValueList{"easing", easing, ValueList{"moveBy", kSlideSeconds, Vec2{dx, 0}}});
+    if (frame) frame->one(qx::easeStep(easing, ValueList{"moveBy", kSlideSeconds, Vec2{dx, 0}}));
 }
 
 void TurntableSprite::endSwitch(int index) {
@@ -220,8 +212,8 @@ void TurntableSprite::turntableMoveOut() {
     }
     slide_ = Slide::Returning;
     slideFrame(kSlide, "SineIn");
-    line({ValueList{"easing", "SineIn", ValueList{"moveBy", kSlideSeconds, Vec2{kSlide, 0}}},
-          weakStep(this, [](TurntableSprite& w) {
+    line({qx::easeStep("SineIn", ValueList{"moveBy", kSlideSeconds, Vec2{kSlide, 0}}),
+          qx::weakStep(*this, [](TurntableSprite& w) {
               w.isTurning = false;
               w.isCanTouch = true;
               w.slide_ = Slide::Home;

@@ -14,7 +14,7 @@ void loadParticle(double x, double y, engine::Node& parentNode) {
     parentNode.cycle({qx::fnStep([parent, x, y] {
                           if (auto p = parent.lock()) particleAnimationFactory(kButterflyPrefix, 4, 1.0 / 4, x, y, *p);
                       }),
-                      engine::ValueList{"delay", 0.05}},
+                      qx::delayStep(0.05)},
                      k);
 }
 

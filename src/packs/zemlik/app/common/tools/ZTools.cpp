@@ -19,7 +19,7 @@ std::nullopt_t stopSound(std::optional<int> soundID) {
 std::nullptr_t removeParticle(const std::shared_ptr<engine::Node>& particleNode, double delayTime) {
     if (!particleNode) return nullptr;
     std::weak_ptr<engine::Node> weak = particleNode;
-    particleNode->line({engine::ValueList{"delay", delayTime}, qx::fnStep([weak] { remove(weak.lock()); })});
+    particleNode->line({qx::delayStep(delayTime), qx::fnStep([weak] { remove(weak.lock()); })});
     return nullptr;
 }
 

@@ -19,7 +19,7 @@ using engine::ValueList;
 using engine::Vec2;
 
 Value elasticMoveTo(double seconds, Vec2 to) {
-    return ValueList{"easing", "elasticout", ValueList{"moveTo", seconds, to}, 1};
+    return qx::easeStep("elasticout", ValueList{"moveTo", seconds, to}, 1);
 }
 
 ValueList wobble(Vec2 by) {
@@ -102,14 +102,14 @@ void BaseMain::showTitleAndStars() {
 }
 
 void BaseMain::starShowAction(engine::Sprite& star, double delayTime, Vec2 point) {
-    star.line({ValueList{"delay", delayTime + 0.3}, ValueList{"show"}, elasticMoveTo(0.5, point)});
+    star.line({qx::delayStep(delayTime + 0.3), ValueList{"show"}, elasticMoveTo(0.5, point)});
 }
 
 void BaseMain::titleStarActions() {
     stars_[0]->cycle(wobble({-5, 5}));
     stars_[2]->cycle(wobble({5, 5}));
-    stars_[1]->line({ValueList{"delay", 1.0}, ValueList{"cycle", wobble({-5, 5})}});
-    stars_[3]->line({ValueList{"delay", 1.0}, ValueList{"cycle", wobble({5, 5})}});
+    stars_[1]->line({qx::delayStep(1.0), ValueList{"cycle", wobble({-5, 5})}});
+    stars_[3]->line({qx::delayStep(1.0), ValueList{"cycle", wobble({5, 5})}});
 }
 
 void BaseMain::bindTouchTile() {
@@ -124,10 +124,7 @@ void BaseMain::bindTouchTile() {
 }
 
 engine::TouchClaim BaseMain::onTitleTouch() {
-    title_->line({getActionScaleAndMove(1.01, {0, -10}), qx::fnStep([weak = weak()] {
-                      if (auto self = weak.lock())
-                          static_cast<BaseMain&>(*self).soundTitle_ = sound::playEffect(kTitleSound);
-                  }),
+    title_->line({getActionScaleAndMove(1.01, {0, -10}), qx::weakStep(*this, [](BaseMain& m) { m.soundTitle_ = sound::playEffect(kTitleSound); }),
                   getActionScaleAndMove(1.0, {0, 10})});
     return qx::SIGN_TOUCH_BEGAN_SWALLOWS;
 }

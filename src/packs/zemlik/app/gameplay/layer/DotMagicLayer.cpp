@@ -70,7 +70,7 @@ void DotMagic::kptActions() {
 
 void DotMagic::kptBtnShowAction() {
     auto rise = [](engine::Node& node, Vec2 rest) {
-        node.one(ValueList{"easing", "elasticout", ValueList{"moveTo", 0.5, rest}, 1});
+        node.one(qx::easeStep("elasticout", ValueList{"moveTo", 0.5, rest}, 1));
     };
     rise(*touying_, kTouying.rest);
     rise(*rope_, kRope.rest);
@@ -79,7 +79,7 @@ void DotMagic::kptBtnShowAction() {
 
 void DotMagic::kptBtnShake(const std::shared_ptr<engine::Node>& node) {
     if (!node) return;
-    node->line({ValueList{"delay", 0.5},
+    node->line({qx::delayStep(0.5),
                 ValueList{"cycle", ValueList{ValueList{"moveBy", 0.3, Vec2{0, 5}}, ValueList{"moveBy", 0.3, Vec2{0, -5}}}}});
 }
 

@@ -21,15 +21,13 @@ void GuideMain::showGuidance() {
     handle_->setName("guideHand");
     handle_->p(1100, 0).scale(1);
     addChild(handle_, 100);
-    handle_->line({ValueList{"delay", 1.5}, ValueList{"moveTo", 1.0, engine::Vec2{700, 210}},
-                   qx::fnStep([weak = weak()] {
-                       if (auto self = weak.lock()) static_cast<GuideMain&>(*self).playHandleAnimate();
-                   })});
+    handle_->line({qx::delayStep(1.5), ValueList{"moveTo", 1.0, engine::Vec2{700, 210}},
+                   qx::weakStep(*this, [](GuideMain& g) { g.playHandleAnimate(); })});
 }
 
 void GuideMain::playHandleAnimate() {
     if (!handle_) return;
-    handle_->cycle({ValueList{"image", kHandFrames, kHandFrameCount, 0.1}, ValueList{"delay", 1.5}});
+    handle_->cycle({qx::framesStep(kHandFrames, kHandFrameCount, 0.1), qx::delayStep(1.5)});
 }
 
 void GuideMain::removeGuidance() {

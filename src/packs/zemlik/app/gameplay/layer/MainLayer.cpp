@@ -39,15 +39,7 @@ Value scaleAndMove(double seconds, double scale, Vec2 by) {
 // The idle wobble: four squashes, back to 1, a 3 s pause (4 s a cycle).
 ValueList wobble() {
     return {squash(0.3, 1.15, 0.85), squash(0.2, 0.85, 1.15), squash(0.2, 1.10, 0.90), squash(0.2, 0.90, 1.10),
-            squash(0.1, 1.0, 1.0),   ValueList{"delay", 3.0}};
-}
-
-template <class Self>
-std::function<void()> weakCall(Self* self, void (Self::*method)()) {
-    std::weak_ptr<engine::Node> weak = self->weak();
-    return [weak, method] {
-        if (auto s = weak.lock()) (static_cast<Self&>(*s).*method)();
-    };
+            squash(0.1, 1.0, 1.0),   qx::delayStep(3.0)};
 }
 
 }  // namespace
@@ -80,7 +72,7 @@ void Main::loadNodes() {
     bg->setName("background");
     addChild(bg);
     if (state_ == State::Welcome) loadWelcome();
-    else one(qx::fnStep(weakCall(this, &Main::stopKarvo)));
+    else one(qx::weakStep(*this, [](Main& m) { m.stopKarvo(); }));
     loadShapes();
 }
 
@@ -150,9 +142,9 @@ void Main::startWelcome() {
     auto rest = TitleUtil::getTitlePointsByLanguage(host::app().settings.lang)[1];
     const auto& g = host::app().globals;
     rest.x += g.X_OFFSET + g.MOVE_CENTRE;
-    title_->one(ValueList{"easing", "elasticout", ValueList{"moveTo", 0.5, rest}, 1});
+    title_->one(qx::easeStep("elasticout", ValueList{"moveTo", 0.5, rest}, 1));
     playBtn_->cycle(wobble());
-    if (MVBtn_) MVBtn_->line({ValueList{"delay", 2.0}, ValueList{"cycle", wobble()}});
+    if (MVBtn_) MVBtn_->line({qx::delayStep(2.0), ValueList{"cycle", wobble()}});
 
     std::weak_ptr<engine::Node> weak = this->weak();
     auto call = [weak](void (Main::*method)()) {
@@ -181,11 +173,11 @@ void Main::startShapeChoice() {
     auto& app = host::app();
     if (parent()) app.game.loadAdButton(*parent());
     qx::DA::sendPageBegin(kPageShapes);
-    line({ValueList{"delay", 0.01}, qx::fnStep([weak = std::weak_ptr<engine::Node>(this->weak())] {
+    line({qx::delayStep(0.01), qx::fnStep([weak = std::weak_ptr<engine::Node>(this->weak())] {
               if (ControllInfo::get().curSceneName == "select") qx::DA::sendPageBegin(kPageSelect);
               if (auto self = weak.lock()) static_cast<Main&>(*self).hideSceneNodes();
           }),
-          ValueList{"delay", 0.5}, qx::fnStep(weakCall(this, &Main::dropShapes))});
+          qx::delayStep(0.5), qx::weakStep(*this, [](Main& m) { m.dropShapes(); })});
 }
 
 void Main::dropShapes() {
@@ -193,9 +185,9 @@ void Main::dropShapes() {
     sound::playEffect(kDropSound);
     for (size_t i = 0; i < items_.size(); ++i) {
         auto& node = *items_[i].node;
-        node.line({ValueList{"delay", kDropDelay[i]},
-                   ValueList{"easing", "elasticOut", ValueList{"moveBy", 0.3, Vec2{0, -kShapeRise}}, 1.0}});
-        node.line({ValueList{"delay", kBobDelay[i]},
+        node.line({qx::delayStep(kDropDelay[i]),
+                   qx::easeStep("elasticOut", ValueList{"moveBy", 0.3, Vec2{0, -kShapeRise}}, 1.0)});
+        node.line({qx::delayStep(kBobDelay[i]),
                    ValueList{"cycle", ValueList{ValueList{"moveBy", 1.0, Vec2{0, -10}}, ValueList{"moveBy", 1.0, Vec2{0, 10}}}}});
     }
 }
@@ -273,7 +265,7 @@ void Main::onShape(size_t i) {
                           sound::playSound(qx::S::format("updatesounds/%s/%s.mp3", s, s));
                           StatixData().chooseItem(s);
                       }),
-                      scaleAndMove(0.1, 0.98, {0, -5}), scaleAndMove(0.1, 1.0, {0, 5}), ValueList{"delay", 1.0},
+                      scaleAndMove(0.1, 0.98, {0, -5}), scaleAndMove(0.1, 1.0, {0, 5}), qx::delayStep(1.0),
                       qx::fnStep([weak, i, s, sceneName, itemGame] {
                           sound::stopMusic();
                           qx::DA::sendPageEnd(kPageShapes);
@@ -303,7 +295,7 @@ void Main::onHome() {
     sound::playEffect(kHomeSound);
     btnBack_->setScale(0.7);
     if (ControllInfo::get().curSceneName == "select") qx::DA::sendPageEnd(kPageSelect);
-    btnBack_->line({ValueList{"delay", 0.1}, ValueList{"easing", "Out", ValueList{"scaleTo", 0.1, 1.0}, 1},
+    btnBack_->line({qx::delayStep(0.1), qx::easeStep("Out", ValueList{"scaleTo", 0.1, 1.0}, 1),
                     qx::fnStep([] {
                         qx::DA::sendPageEnd(kPageShapes);
                         ControllInfo::get().curSceneName = "gameplay";

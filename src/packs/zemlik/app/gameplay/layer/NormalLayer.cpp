@@ -88,12 +88,12 @@ void Normal::setRippleActions(engine::Node& ripple1, engine::Node& ripple2) {
 }
 
 void Normal::setStarActions(const std::array<std::shared_ptr<engine::Sprite>, 5>& stars) {
-    ValueList twinkle{ValueList{"scaleTo", 0.5, 1.5}, ValueList{"scaleTo", 0.5, 1.0}, ValueList{"delay", 1.5}};
+    ValueList twinkle{ValueList{"scaleTo", 0.5, 1.5}, ValueList{"scaleTo", 0.5, 1.0}, qx::delayStep(1.5)};
     stars[0]->cycle(twinkle);
     ValueList starts;
     for (size_t i = 1; i < stars.size(); ++i) {
         std::weak_ptr<engine::Node> star = stars[i];
-        starts.push_back(ValueList{"delay", 0.5});
+        starts.push_back(qx::delayStep(0.5));
         starts.push_back(qx::fnStep([star, twinkle] {
             if (auto s = star.lock()) s->cycle(twinkle);
         }));
@@ -104,13 +104,13 @@ void Normal::setStarActions(const std::array<std::shared_ptr<engine::Sprite>, 5>
 void Normal::setBtnShakeActions() {
     btnKPT_->cycle(breathing());
     btnKPTbg_->cycle(breathing());
-    btnZYH_->line({ValueList{"delay", 1.0}, ValueList{"cycle", breathing()}});
-    btnZYHbg_->line({ValueList{"delay", 1.0}, ValueList{"cycle", breathing()}});
+    btnZYH_->line({qx::delayStep(1.0), ValueList{"cycle", breathing()}});
+    btnZYHbg_->line({qx::delayStep(1.0), ValueList{"cycle", breathing()}});
 }
 
 void Normal::showActions() {
     auto enter = [](engine::Node& node, const Button& b) {
-        node.line({ValueList{"delay", b.delay}, ValueList{"easing", "elasticout", ValueList{"moveTo", 0.5, b.rest}, 1}});
+        node.line({qx::delayStep(b.delay), qx::easeStep("elasticout", ValueList{"moveTo", 0.5, b.rest}, 1)});
     };
     enter(*btnKPTbg_, kKPTbg);
     enter(*btnKPT_, kKPT);

@@ -27,14 +27,6 @@ constexpr double kCloudDelay[] = {0.2, 0.0, 0.4};  // arriving and leaving
 
 double dropScale() { return kDropScales[qx::RD::number(0, 2)]; }
 
-template <class F>
-Value weakStep(Rain* self, F f) {
-    std::weak_ptr<engine::Node> weak = self->weak();
-    return qx::fnStep([weak, f] {
-        if (auto s = weak.lock()) f(static_cast<Rain&>(*s));
-    });
-}
-
 }  // namespace
 
 Rain::Rain(const Value& params) : qx::LayerClass(params) {
@@ -89,9 +81,9 @@ void Rain::showBlackClouds() {
     for (int i = 0; i < 3; ++i) {
         auto& cloud = *fields[i];
         const double x = kCloudX[i] + ox();
-        ValueList steps{ValueList{"delay", kCloudDelay[i]}, ValueList{"moveTo", 0.3, Vec2{x, top() + 20}},
+        ValueList steps{qx::delayStep(kCloudDelay[i]), ValueList{"moveTo", 0.3, Vec2{x, top() + 20}},
                         ValueList{"moveTo", 0.2, Vec2{x, top()}}};
-        if (i == 2) steps.push_back(weakStep(this, [](Rain& r) { r.bindTouch(); }));
+        if (i == 2) steps.push_back(qx::weakStep(*this, [](Rain& r) { r.bindTouch(); }));
         cloud->line(steps);
     }
 }
@@ -145,13 +137,13 @@ void Rain::dropRainByTouchPitaya() {
     ValueList waves;
     int passes = 1;
     for (int wave = 0; wave < 6; ++wave) {
-        waves.push_back(weakStep(this, [passes](Rain& r) {
+        waves.push_back(qx::weakStep(*this, [passes](Rain& r) {
             for (int p = 0; p < passes; ++p) r.createBigRain();
         }));
-        waves.push_back(ValueList{"delay", 0.5});
+        waves.push_back(qx::delayStep(0.5));
         passes = std::min(passes + 1, 3);
     }
-    waves.push_back(weakStep(this, [](Rain& r) {
+    waves.push_back(qx::weakStep(*this, [](Rain& r) {
         r.stopHeavySound();
         r.removeClouds();
     }));
@@ -173,8 +165,8 @@ void Rain::createDrip(Vec2 start) {
     const double fall = (start.y - (220 * yf - 200)) / 600;
     const Vec2 end{start.x - 10, 220 * yf - 160};
     std::weak_ptr<engine::Node> weakDrop = drop;
-    drop->line({ValueList{"hide"}, ValueList{"delay", delay}, ValueList{"show"}, ValueList{"moveTo", fall, end},
-                ValueList{"hide"}, weakStep(this, [weakDrop, scale](Rain& r) {
+    drop->line({ValueList{"hide"}, qx::delayStep(delay), ValueList{"show"}, ValueList{"moveTo", fall, end},
+                ValueList{"hide"}, qx::weakStep(*this, [weakDrop, scale](Rain& r) {
                     if (auto* o = r.owner()) o->pitayaCreateWaterlogging();
                     if (auto d = weakDrop.lock()) r.createSpray(d->position(), scale);
                 })});
@@ -186,7 +178,7 @@ void Rain::createSpray(Vec2 point, double scale) {
     spray->setPosition(point);
     spray->setScale(scale);
     addChild(spray, 15);
-    spray->line({ValueList{"file", kDropFrames, 5, 0.1}, ValueList{"remove"}});
+    spray->line({qx::framesStep(kDropFrames, 5, 0.1), ValueList{"remove"}});
 }
 
 void Rain::removeClouds() {
@@ -196,7 +188,7 @@ void Rain::removeClouds() {
         if (!cloud || cloudLeaving_[size_t(i)] || !cloud->parent()) continue;
         cloudLeaving_[size_t(i)] = true;
         const double x = cloud->position().x;
-        cloud->line({ValueList{"delay", kCloudDelay[i]}, ValueList{"moveTo", 0.2, Vec2{x, top() + 20}},
+        cloud->line({qx::delayStep(kCloudDelay[i]), ValueList{"moveTo", 0.2, Vec2{x, top() + 20}},
                      ValueList{"moveTo", 0.3, Vec2{x, top() + 200}}, ValueList{"remove"}});
     }
     if (auto* o = owner()) o->setPitayaDropClouds(false);
@@ -212,11 +204,11 @@ void Rain::stopDropRain() {
     setTouchState(engine::TouchState::Off);
     isStopDropRain = true;
     stopAllActions();
-    line({ValueList{"delay", 0.5}, weakStep(this, [](Rain& r) {
+    line({qx::delayStep(0.5), qx::weakStep(*this, [](Rain& r) {
               sound::playEffect(kCloudUp);
               r.removeClouds();
           }),
-          ValueList{"delay", 1.2}, weakStep(this, [](Rain& r) {
+          qx::delayStep(1.2), qx::weakStep(*this, [](Rain& r) {
               if (auto* o = r.owner()) o->pitayaStopRainDrop();
               r.hide();
               if (auto* scene = zemlikSceneOf(r); scene && scene->rainLayer.get() == &r) scene->rainLayer = nullptr;
@@ -256,10 +248,10 @@ void Rain::showRaindrop(double x, double y) {
     const double r = std::max(0.0, (y - 100) / 370);
     const Vec2 by = r > 0 ? Vec2{-50 * r, -(y - 100)} : Vec2{0, 0};
     std::weak_ptr<engine::Node> weakDrop = drop;
-    drop->line({ValueList{"moveBy", 0.5 * r, by}, weakStep(this, [](Rain& rain) {
+    drop->line({ValueList{"moveBy", 0.5 * r, by}, qx::weakStep(*this, [](Rain& rain) {
                     if (rain.getCtrlValue() >= 0.15) sound::playEffect(kDripSound);
                 }),
-                ValueList{"image", kDropFrames, 5, 0.1}, weakStep(this, [](Rain& rain) {
+                qx::framesStep(kDropFrames, 5, 0.1), qx::weakStep(*this, [](Rain& rain) {
                     if (!rain.isCallShowWaterlogging && rain.rainCount > 7) {
                         rain.isCallShowWaterlogging = true;
                         if (auto* o = rain.owner()) o->pitayaCreateWaterlogging();
@@ -287,10 +279,10 @@ void Rain::maskLayerDesalt() {
 void Rain::randomRaindrop() {
     if (isStopDropRain) return;
     const double wait = getCtrlValue();
-    line({weakStep(this, [](Rain& r) {
+    line({qx::weakStep(*this, [](Rain& r) {
               if (r.touchCount >= 1) r.showRaindrop(qx::RD::number(300, 700) + r.ox(), 470);
           }),
-          ValueList{"delay", wait}, weakStep(this, [](Rain& r) {
+          qx::delayStep(wait), qx::weakStep(*this, [](Rain& r) {
               if (!r.isStopDropRain) r.randomRaindrop();
           })});
 }

@@ -41,14 +41,6 @@ const std::vector<Vec2> kOutlineRight = {{636.5, 441.5}, {520.0, 420.0}, {443.0,
 constexpr double kInnerX = 580, kInnerY = 240;
 constexpr double kSpotReach = 50, kStabReach = 80;
 
-template <class F>
-Value weakStep(CactusSprite* self, F f) {
-    std::weak_ptr<engine::Node> weak = self->weak();
-    return qx::fnStep([weak, f] {
-        if (auto s = weak.lock()) f(static_cast<CactusSprite&>(*s));
-    });
-}
-
 int intParam(const Value& v, int fallback) { return v.isNumber() ? v.asInt() : fallback; }
 
 }  // namespace
@@ -117,7 +109,7 @@ void CactusSprite::incline() {
 void CactusSprite::showCenterAction(Vec2 sPoint, Vec2 point) {
     line({ValueList{"moveTo", 0.5, sPoint}, qx::fnStep([] { sound::playEffect(kCactusSound); }),
           ValueList{"union", ValueList{"scaleTo", 0.2, 0.9}, ValueList{"moveTo", 0.2, point}},
-          weakStep(this, [](CactusSprite& c) {
+          qx::weakStep(*this, [](CactusSprite& c) {
               c.setLocalZ(kZCentre);
               c.stabsToLayer();
           })});
@@ -138,7 +130,7 @@ void CactusSprite::stabsToLayer() {
 }
 
 void CactusSprite::stabsGrow() {
-    for (auto& s : stabs) s.node->one(ValueList{"image", kStabFrames, 5, 1.0 / 30});
+    for (auto& s : stabs) s.node->one(qx::framesStep(kStabFrames, 5, 1.0 / 30));
 }
 
 engine::TouchClaim CactusSprite::onTouchBegan(double x, double y) {
@@ -292,7 +284,7 @@ void CactusSprite::moveToOut3(Vec2 point) {
     }
     setLocalZ(kZCentre);
     line({ValueList{"union", ValueList{"moveTo", 0.5, point}, ValueList{"scaleTo", 0.5, 0.9}},
-          weakStep(this, [](CactusSprite& c) {
+          qx::weakStep(*this, [](CactusSprite& c) {
               sound::playEffect(kCactusSound);
               c.stabsToLayer();
               if (auto* o = c.owner()) o->currentCactus = std::static_pointer_cast<CactusSprite>(c.ptr());
