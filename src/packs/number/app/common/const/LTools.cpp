@@ -10,6 +10,7 @@
 #include "engine/sprite.h"
 #include "engine/sprite_frame_cache.h"
 #include "engine/texture_cache.h"
+#include "framework/action_lists.h"
 #include "framework/display.h"
 #include "framework/random.h"
 #include "host/app.h"
@@ -106,10 +107,8 @@ void CommonButton::onTouchEnded(double, double) {
     auto endTouch = button_.endTouch;
     using engine::Value;
     using engine::ValueList;
-    line({Value(ValueList{"easing", "out", Value(ValueList{"scaleTo", 0.2, scale_}), 1}),
-          Value(ValueList{"fn", Value(engine::ValueFn([endTouch] {
-                              if (endTouch) endTouch();
-                          }))})});
+    line({Value(qx::easeStep("out", Value(ValueList{"scaleTo", 0.2, scale_}), 1)),
+          Value(qx::fnStep([endTouch] { if (endTouch) endTouch(); }))});
 }
 
 namespace LTools {
@@ -118,8 +117,6 @@ namespace {
 
 double lift() { return globals().consts.L_Y_FACTOR_CORE; }
 
-engine::Value step(engine::ValueList entries) { return engine::Value(std::move(entries)); }
-engine::Value fnStep(std::function<void()> fn) { return step({"fn", engine::Value(engine::ValueFn(std::move(fn)))}); }
 
 }  // namespace
 
@@ -218,28 +215,27 @@ void aroundParticle(engine::Vec2 centerPos, engine::Node& parentNode, double wid
             auto moves = [&] {
                 return engine::ValueList{
                     "union",
-                    step({"easing", i == 1 ? "out" : "inout", step({"moveBy", legTime, engine::Vec2{d * legWidth, 0}}),
-                          1.8}),
-                    step({"moveBy", legTime, engine::Vec2{0, height / count}})};
+                    qx::easeStep(i == 1 ? "out" : "inout", engine::ValueList{"moveBy", legTime, engine::Vec2{d * legWidth, 0}}, 1.8),
+                    engine::ValueList{"moveBy", legTime, engine::Vec2{0, height / count}}};
             };
             if (auto particle = engine::ParticleSystem::create(pathPrefix + ".plist")) {
                 particle->setAutoRemoveOnFinish(true);
                 particle->setPosition(at);
                 parent->addChild(particle, d * z);
-                particle->one(step(moves()));
+                particle->one(engine::Value(moves()));
             }
             if (auto star = engine::Sprite::tryCreate(kFallStarImage)) {
                 star->setPosition(at);
                 star->setScale(0);
                 parent->addChild(star, d * z);
                 auto first = moves();
-                first.push_back(step({"scaleTo", 0.1, 0.5}));
-                star->line({step(first), step({"scaleTo", 0.2, 0}), step({"remove"})});
+                first.push_back(engine::ValueList{"scaleTo", 0.1, 0.5});
+                star->line({engine::Value(first), engine::ValueList{"scaleTo", 0.2, 0}, engine::ValueList{"remove"}});
             }
         };
-        parentNode.line({step({"delay", (i - 1) * time}), fnStep(launch)});
+        parentNode.line({qx::delayStep((i - 1) * time), qx::fnStep(launch)});
     }
-    if (callback) parentNode.line({step({"delay", count * time}), fnStep(callback)});
+    if (callback) parentNode.line({qx::delayStep(count * time), qx::fnStep(callback)});
 }
 
 std::shared_ptr<const engine::Action> edgeParallelogramMove(engine::Rect rect, double time) {

@@ -1,11 +1,9 @@
 #include "packs/number/app/common/node/CountEffects.h"
 
-#include <vector>
-
-#include "engine/actions.h"
 #include "engine/actions_extra.h"
 #include "engine/context.h"
 #include "engine/log.h"
+#include "framework/action_lists.h"
 #include "packs/number/app/common/node/NumberSprite.h"
 
 namespace number::CountEffects {
@@ -31,8 +29,9 @@ std::shared_ptr<engine::ParticleSystem> loadFramBornParticle(engine::Node& paren
     return addParticle(parent, kFramBornParticle, point, z);
 }
 
-std::shared_ptr<engine::ParticleSystem> loadParticleBoom(engine::Node& parent, int count, engine::Vec2 point, int z) {
-    auto particle = addParticle(parent, kBoomParticle, point, z);
+std::shared_ptr<engine::ParticleSystem> loadParticleBoom(engine::Node& parent, int count, engine::Vec2 point, int z,
+                                                         const std::string& file) {
+    auto particle = addParticle(parent, file, point, z);
     if (particle) {
         auto image = "common/number/frame/" + std::to_string(count) + ".png";
         if (!particle->setTexture(image)) engine::Context::current().log.warn("missing image " + image);
@@ -40,12 +39,12 @@ std::shared_ptr<engine::ParticleSystem> loadParticleBoom(engine::Node& parent, i
     return particle;
 }
 
-void actionScale(engine::Node& node, double restScale) {
-    node.stopAllActions();
-    std::vector<engine::ActionPtr> steps;
-    steps.push_back(std::make_unique<engine::ScaleTo>(0.05, restScale * 0.9, restScale * 0.9));
-    steps.push_back(std::make_unique<engine::ScaleTo>(0.05, restScale, restScale));
-    node.runAction(*engine::sequence(std::move(steps)));
+void actionScale(engine::Node& node, double restScale, const Pulse& pulse) {
+    if (pulse.stopFirst) node.stopAllActions();
+    const engine::ValueList once{engine::ValueList{"scaleTo", pulse.outSeconds, restScale * pulse.scale},
+                                 engine::ValueList{"scaleTo", pulse.backSeconds, restScale}};
+    if (pulse.forever) node.cycle(once);
+    else node.line(once);
 }
 
 std::shared_ptr<NumberSprite> flyNumber(engine::Node& parent, const std::string& prefix, int count,
@@ -55,13 +54,10 @@ std::shared_ptr<NumberSprite> flyNumber(engine::Node& parent, const std::string&
     parent.addChild(big, z);
     big->changeDisplay(count);
     big->setScale(4);
-    std::vector<engine::ActionPtr> steps;
-    steps.push_back(std::make_unique<engine::ScaleTo>(kNumberShrinkSeconds, targetScale, targetScale));
-    steps.push_back(std::make_unique<engine::CallFunc>([landed = std::move(landed)] {
-        if (landed) landed();
-    }));
-    steps.push_back(std::make_unique<engine::RemoveSelf>());
-    big->runAction(*engine::sequence(std::move(steps)));
+    big->line({engine::ValueList{"scaleTo", kNumberShrinkSeconds, targetScale}, qx::fnStep([landed = std::move(landed)] {
+                   if (landed) landed();
+               }),
+               engine::ValueList{"remove"}});
     return big;
 }
 

@@ -1,4 +1,4 @@
-// What the shelf games show when a good is counted: the trail of a tapped good, the bursts at
+// What the counting games show when a good is counted: the trail of a tapped good, the bursts at
 // its place, the big number that flies onto the panel, and the panel's pulse.
 #pragma once
 #include <functional>
@@ -20,6 +20,17 @@ constexpr const char* kFramBornParticle = "fish/particle/framborn.plist";
 constexpr const char* kBoomParticle = "common/particle/boom.plist";
 constexpr double kNumberShrinkSeconds = 0.2;
 
+// A pulse: to scale times the resting scale in outSeconds and back in backSeconds.
+struct Pulse {
+    double scale;
+    double outSeconds;
+    double backSeconds;
+    bool forever = false;    // again and again until the node's actions stop
+    bool stopFirst = false;  // stops the node's other actions first
+};
+// The panel's: to 0.9 and back, 0.05 s each, after stopping the panel's actions.
+constexpr Pulse kPanelPulse{0.9, 0.05, 0.05, false, true};
+
 // A particle under parent at point and order z that removes itself when done; none (the engine
 // logs it) when the file is missing.
 std::shared_ptr<engine::ParticleSystem> addParticle(engine::Node& parent, const std::string& file, engine::Vec2 point,
@@ -28,11 +39,11 @@ std::shared_ptr<engine::ParticleSystem> addParticle(engine::Node& parent, const 
 std::shared_ptr<engine::ParticleSystem> loadJumpParticle(engine::Node& parent, engine::Vec2 start, engine::Vec2 end,
                                                          double seconds, double height, int z);
 std::shared_ptr<engine::ParticleSystem> loadFramBornParticle(engine::Node& parent, engine::Vec2 point, int z);
-// The burst textured with "common/number/frame/<count>.png".
-std::shared_ptr<engine::ParticleSystem> loadParticleBoom(engine::Node& parent, int count, engine::Vec2 point, int z);
+// The burst (file) textured with "common/number/frame/<count>.png".
+std::shared_ptr<engine::ParticleSystem> loadParticleBoom(engine::Node& parent, int count, engine::Vec2 point, int z,
+                                                         const std::string& file = kBoomParticle);
 
-// Stops the node's actions; to 0.9 of its resting scale and back, 0.05 s each.
-void actionScale(engine::Node& node, double restScale);
+void actionScale(engine::Node& node, double restScale, const Pulse& pulse = kPanelPulse);
 
 // The image of count under prefix at point, said aloud, at scale 4; shrinks to targetScale in
 // 0.2 s, calls landed and removes itself.

@@ -3,6 +3,7 @@
 #include "engine/actions.h"
 #include "engine/actions_extra.h"
 #include "engine/error.h"
+#include "framework/action_lists.h"
 #include "framework/random.h"
 #include "framework/screen_size.h"
 #include "framework/ui.h"
@@ -12,6 +13,7 @@
 #include "packs/number/app/common/const/LFactory.h"
 #include "packs/number/app/common/const/LInit.h"
 #include "packs/number/app/common/const/LTools.h"
+#include "packs/number/app/common/node/CountEffects.h"
 #include "packs/number/app/common/node/NumberSprite.h"
 #include "packs/number/app/fish/config/FishArmatureConfig.h"
 #include "packs/number/app/fish/config/FishKindConfig.h"
@@ -19,7 +21,6 @@
 #include "packs/number/app/fish/config/ZoderConfig.h"
 #include "packs/number/app/fish/config/ZuzuMovekeys.h"
 #include "packs/number/app/fish/const/FishDataMange.h"
-#include "packs/number/app/fish/const/FishSteps.h"
 #include "packs/number/app/fish/node/FishBase.h"
 #include "packs/number/app/fish/node/FishsBg.h"
 #include "packs/number/app/fish/node/PlantArmature.h"
@@ -41,9 +42,8 @@ double lift() { return globals().consts.L_Y_FACTOR_CORE; }
 std::shared_ptr<engine::Sprite> sprite(const std::string& image) { return engine::Sprite::create(image); }
 
 // A clear-frame slot fish pulses for ever; the count frame and the buckets pulse once.
-constexpr Pulse kSlotPulse{1.05, 0.5, 0.5, true, false};
-constexpr Pulse kFramePulse{0.9, 0.05, 0.05, false, true};
-constexpr Pulse kBucketPulse{1.03, 0.2, 0.1, false, false};
+constexpr CountEffects::Pulse kSlotPulse{1.05, 0.5, 0.5, true, false};
+constexpr CountEffects::Pulse kBucketPulse{1.03, 0.2, 0.1, false, false};
 
 }  // namespace
 
@@ -136,7 +136,7 @@ void MainBase::loadBgFishs() {
 
 void MainBase::cycleLoadBubble() {
     std::weak_ptr<engine::Node> self = weak();
-    auto pair = fnStep([self] {
+    auto pair = qx::fnStep([self] {
         auto s = self.lock();
         if (!s) return;
         auto& layer = static_cast<MainBase&>(*s);
@@ -144,11 +144,11 @@ void MainBase::cycleLoadBubble() {
         layer.loadBubble("fish/bubble/bubble1.png", {700 + xOffset(), -10}, 10);
         if (n > 1) layer.loadBubble("fish/bubble/bubble2.png", {710 + xOffset(), -30}, 12.5);
     });
-    auto single = fnStep([self] {
+    auto single = qx::fnStep([self] {
         if (auto s = self.lock()) static_cast<MainBase&>(*s).loadBubble("fish/bubble/bubble1.png", {240 + xOffset(), -10}, 10);
     });
-    cycle({pair, delayStep(6)});
-    cycle({single, delayStep(7)});
+    cycle({pair, qx::delayStep(6)});
+    cycle({single, qx::delayStep(7)});
 }
 
 void MainBase::loadBubble(const std::string& path, Vec2 pos, double time) {
@@ -177,7 +177,7 @@ void MainBase::loadCoud() {
         cloud->setScale(c.scale);
         std::weak_ptr<engine::Node> weakCloud = cloud;
         double y = c.y;
-        auto back = fnStep([weakCloud, y] {
+        auto back = qx::fnStep([weakCloud, y] {
             if (auto n = weakCloud.lock()) n->setPosition(100, y);
         });
         cloud->line({ValueList{"moveTo", c.first, Vec2{w + 200, y}},
@@ -279,7 +279,7 @@ void MainBase::loadFrameBig() {
 }
 
 void MainBase::loadFrameSmall() {
-    _frameSmall = std::make_shared<PulseSprite>("fish/framesmall.png", kFramePulse);
+    _frameSmall = std::make_shared<PulseSprite>("fish/framesmall.png", CountEffects::kPanelPulse);
     _frameSmall->setName("fishFrameSmall");
     addChild(_frameSmall, ZoderConfig::ui);
     cp(*_frameSmall, 850 + xOffset() + kBorderOffset, 492);
@@ -416,7 +416,7 @@ void MainBase::loadBuckets() {
     _bucketb->addChild(water);
     water->setPosition(230, 222);
     water->setScale(1.3);
-    water->cycle(ValueList{ValueList{"file", "fish/bucket/water/water", 3, 0.2}});  // a list of one step
+    water->cycle(ValueList{qx::framesStep("fish/bucket/water/water", 3, 0.2)});  // a list of one step
     _bucketf = loadBucket("fish/bucket/bucketfront.png");
     _bucketf->setName("fishBucketFront");
     _bucketf->setLocalZ(ZoderConfig::ui + 2);
@@ -437,26 +437,16 @@ void MainBase::loadWaters() {
     splash->setName("fishSplash");
     addChild(splash, ZoderConfig::ui + 2);
     cp(*splash, 420 + xOffset(), 330);
-    splash->line({ValueList{"file", "fish/bucket/splash/splash", 5, 0.1}, ValueList{"remove"}});
-}
-
-std::shared_ptr<engine::ParticleSystem> MainBase::addParticle(const std::string& file, Vec2 point, int z) {
-    auto particle = engine::ParticleSystem::create(file);
-    if (!particle) return nullptr;  // logged by the engine
-    particle->setPosition(point);
-    particle->setAutoRemoveOnFinish(true);
-    addChild(particle, z);
-    return particle;
+    splash->line({qx::framesStep("fish/bucket/splash/splash", 5, 0.1), ValueList{"remove"}});
 }
 
 std::shared_ptr<engine::ParticleSystem> MainBase::loadFramBornParticle(Vec2 point) {
-    return addParticle(kFramBornParticle, point, ZoderConfig::ui);
+    return CountEffects::loadFramBornParticle(*this, point, ZoderConfig::ui);
 }
 
 std::shared_ptr<engine::ParticleSystem> MainBase::loadBucketBoom(int num) {
-    auto particle = addParticle(kBucketParticle, LTools::CP(400 + xOffset(), 350), ZoderConfig::ui + 2);
-    if (particle) particle->setTexture(std::string(kBucketNumberPrefix) + "/" + std::to_string(num) + ".png");
-    return particle;
+    return CountEffects::loadParticleBoom(*this, num, LTools::CP(400 + xOffset(), 350), ZoderConfig::ui + 2,
+                                          kBucketParticle);
 }
 
 void MainBase::loadFinger(Vec2 point) {
@@ -466,10 +456,8 @@ void MainBase::loadFinger(Vec2 point) {
     addChild(_finger, ZoderConfig::ui + 1);
     _finger->setPosition(point + Vec2{30, -30});
     _finger->setScale(0.6);
-    _finger->cycle({ValueList{"file", "fish/finger/finger", 3, 0.1},
-                    ValueList{"filenames",
-                              ValueList{"fish/finger/finger3.png", "fish/finger/finger2.png", "fish/finger/finger1.png"},
-                              0.1}});
+    _finger->cycle({qx::framesStep("fish/finger/finger", 3, 0.1),
+                    qx::framesStep({"fish/finger/finger3.png", "fish/finger/finger2.png", "fish/finger/finger1.png"}, 0.1)});
 }
 
 void MainBase::removeFinger() {
@@ -479,7 +467,7 @@ void MainBase::removeFinger() {
 }
 
 std::shared_ptr<engine::ParticleSystem> MainBase::loadFlower(int id) {
-    auto flower = addParticle(kFlowersParticle, LTools::CP(qx::V::w() / 2, 620), ZoderConfig::ui + 3);
+    auto flower = CountEffects::addParticle(*this, kFlowersParticle, LTools::CP(qx::V::w() / 2, 620), ZoderConfig::ui + 3);
     if (flower) {
         flower->setTexture("common/particle/flowers/" + std::to_string(id) + ".png");
         flower->setEmissionRate(10);
@@ -493,9 +481,7 @@ void MainBase::loadFlowers() {
 
 std::shared_ptr<engine::ParticleSystem> MainBase::loadParticle(Vec2 pointStart, Vec2 pointEnd, double time,
                                                                double height) {
-    auto trail = addParticle(kTrailParticle, pointStart, ZoderConfig::ui);
-    if (trail) trail->runAction(engine::JumpTo(time, pointEnd, height, 1));
-    return trail;
+    return CountEffects::loadJumpParticle(*this, pointStart, pointEnd, time, height, ZoderConfig::ui);
 }
 
 }  // namespace number::fish

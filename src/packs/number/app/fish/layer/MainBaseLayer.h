@@ -28,8 +28,6 @@ class MainBase : public qx::LayerClass, public FishOwner {
 public:
     static constexpr const char* kNumberPrefix = "common/number/goods";
     static constexpr const char* kBucketNumberPrefix = "common/number/frame";
-    static constexpr const char* kTrailParticle = "common/particle/itemjump.plist";
-    static constexpr const char* kFramBornParticle = "fish/particle/framborn.plist";
     static constexpr const char* kBucketParticle = "fish/particle/bucketborn.plist";
     static constexpr const char* kFlowersParticle = "common/particle/flowers/flowers.plist";
     static constexpr double kBorderOffset = -40;
@@ -119,7 +117,6 @@ private:
     void loadNumber();
     void loadAssociationFish();
     void loadClearframeFishs();
-    std::shared_ptr<engine::ParticleSystem> addParticle(const std::string& file, engine::Vec2 point, int z);
 
     bool broken_ = false;
 };

@@ -7,6 +7,7 @@
 #include "engine/error.h"
 #include "engine/sprite_frame_cache.h"
 #include "engine/texture_cache.h"
+#include "framework/action_lists.h"
 #include "framework/analytics.h"
 #include "framework/points.h"
 #include "framework/screen_size.h"
@@ -16,11 +17,11 @@
 #include "packs/number/app/common/const/LConst.h"
 #include "packs/number/app/common/const/LStruct.h"
 #include "packs/number/app/common/const/LTools.h"
+#include "packs/number/app/common/node/CountEffects.h"
 #include "packs/number/app/common/node/NumberSprite.h"
 #include "packs/number/app/fish/config/ZoderConfig.h"
 #include "packs/number/app/fish/config/ZuzuMovekeys.h"
 #include "packs/number/app/fish/const/FishDataMange.h"
-#include "packs/number/app/fish/const/FishSteps.h"
 #include "packs/number/app/fish/node/FishObj.h"
 #include "packs/number/app/fish/node/LineNode.h"
 #include "packs/number/app/fish/node/PulseSprite.h"
@@ -64,13 +65,13 @@ std::string MainLogic::effectIWantNumberpath(int num) const {
 
 void MainLogic::fnForEnterSound() {
     auto self = weakSelf();
-    line({delayStep(1), fnStep([self] {
+    line({qx::delayStep(1), qx::fnStep([self] {
                auto s = self.lock();
                if (!s) return;
                sound::lplaySound(s->isLobsterRound() ? "008050" : "008026");
                s->bindTouch();
            }),
-          delayStep(1.5), fnStep([self] {
+          qx::delayStep(1.5), qx::fnStep([self] {
               if (auto s = self.lock()) sound::lplaySound(s->effectIWantNumberpath(s->count_ - 5));
           })});
 }
@@ -236,28 +237,20 @@ void MainLogic::fnForEarlybite() {
 }
 
 void MainLogic::fnForAddNumber(int number, Vec2 point) {
-    auto big = std::make_shared<NumberSprite>(NumberSprite::Params{kNumberPrefix, number});
-    big->setName("fishFlyingNumber");
-    big->setPosition(point);
-    addChild(big, ZoderConfig::ui + 2);
     double target = 1;
     if (_numberSprite) {
         _numberSprite->setVisible(false);
         target = _numberSprite->scaleX();
     }
-    big->changeDisplay(number);
-    big->setScale(4);
-    auto self = weakSelf();
-    big->line({engine::ValueList{"scaleTo", 0.2, target}, fnStep([self, number] {
-                   auto s = self.lock();
-                   if (!s) return;
-                   if (s->_frameSmall) s->_frameSmall->actionScale();
-                   if (s->_numberSprite) {
-                       s->_numberSprite->loadDisplay(number);
-                       s->_numberSprite->setVisible(true);
-                   }
-               }),
-               engine::ValueList{"remove"}});
+    auto big = CountEffects::flyNumber(*this, kNumberPrefix, number, point, ZoderConfig::ui + 2, target,
+                                       qx::weakFn(weakSelf(), [number](MainLogic& s) {
+                                           if (s._frameSmall) s._frameSmall->actionScale();
+                                           if (s._numberSprite) {
+                                               s._numberSprite->loadDisplay(number);
+                                               s._numberSprite->setVisible(true);
+                                           }
+                                       }));
+    big->setName("fishFlyingNumber");
 }
 
 bool MainLogic::fnForIsEndLock() {
@@ -275,7 +268,7 @@ void MainLogic::fnForSuccessFish(FishBase& fish) {
     if (auto* wanted = dynamic_cast<FishObj*>(&fish)) wanted->fnForcatchafish(slot->position());
     auto self = weakSelf();
     std::weak_ptr<PulseSprite> weakSlot = slot;
-    line({delayStep(0.5), fnStep([self, weakSlot] {
+    line({qx::delayStep(0.5), qx::fnStep([self, weakSlot] {
               auto s = self.lock();
               auto sl = weakSlot.lock();
               if (!s || !sl) return;
@@ -285,7 +278,7 @@ void MainLogic::fnForSuccessFish(FishBase& fish) {
           })});
     if (_zuzu) fnForLineisVisible(_zuzu->fnForHappyAnimaeRandom());
     // The end of catching comes once, 1 s after the landing that reached the count.
-    if (last) line({delayStep(1), fnStep([self] {
+    if (last) line({qx::delayStep(1), qx::fnStep([self] {
                         if (auto s = self.lock()) s->fnForIsEnd();
                     })});
     seTisAllowFish(true);
@@ -316,14 +309,14 @@ void MainLogic::fnForIsEnd() {
     loadFlowers();
     sound::lplaySound(kCheerSound);
     auto self = weakSelf();
-    line({delayStep(1), fnStep([self] {
+    line({qx::delayStep(1), qx::fnStep([self] {
               if (auto s = self.lock()) s->fnForEnd();
           })});
 }
 
 void MainLogic::fnForGuide() {
     auto self = weakSelf();
-    _backup->line({delayStep(3), fnStep([self] {
+    _backup->line({qx::delayStep(3), qx::fnStep([self] {
                        auto s = self.lock();
                        if (!s || s->_clearframeFishs.empty()) return;
                        s->fnForClearFishsShake(true);
@@ -357,7 +350,7 @@ void MainLogic::fnForEnd() {
     loadBuckets();
     if (_zuzu) _zuzu->_armature->getBone(ZuzuArmature::kBucketBone).hide();
     auto self = weakSelf();
-    line({delayStep(1.2), fnStep([self] {
+    line({qx::delayStep(1.2), qx::fnStep([self] {
               if (auto s = self.lock()) s->fnForNumberBindTouch();
           })});
 }
@@ -392,16 +385,16 @@ void MainLogic::fnForFishsJumpto(PulseSprite& node) {
     node.setLocalZ(ZoderConfig::ui + 2);
     auto self = weakSelf();
     std::weak_ptr<engine::Node> weakNode = node.weak();
-    auto lower = fnStep([weakNode] {
+    auto lower = qx::fnStep([weakNode] {
         if (auto s = weakNode.lock()) s->setLocalZ(ZoderConfig::ui + 1);
     });
-    auto pulse = fnStep([self] {
+    auto pulse = qx::fnStep([self] {
         auto s = self.lock();
         if (!s) return;
         if (s->_bucketb) s->_bucketb->actionScale();
         if (s->_bucketf) s->_bucketf->actionScale();
     });
-    auto land = fnStep([self, n] {
+    auto land = qx::fnStep([self, n] {
         auto s = self.lock();
         if (!s) return;
         s->loadWaters();
@@ -414,7 +407,7 @@ void MainLogic::fnForFishsJumpto(PulseSprite& node) {
         s->fnForIsChangeScene();
     });
     using engine::ValueList;
-    node.line({ValueList{"union", ValueList{"line", delayStep(0.3), lower, delayStep(0.2), pulse},
+    node.line({ValueList{"union", qx::lineStep({qx::delayStep(0.3), lower, qx::delayStep(0.2), pulse}),
                          ValueList{"scaleTo", 0.7, 2}, ValueList{"jumpTo", 0.7, end, height, 1}},
                land, ValueList{"remove"}});
 }
@@ -424,13 +417,13 @@ void MainLogic::fnForIsChangeScene() {
     _isClickEnd = true;
     LStatix::sendStatixFishBucketEnd();
     auto self = weakSelf();
-    line({delayStep(1), fnStep([self] {
+    line({qx::delayStep(1), qx::fnStep([self] {
               auto s = self.lock();
               if (!s) return;
               sound::lplaySound(kCheerSound);
               s->loadFlowers();
           }),
-          delayStep(4), fnStep([self] {
+          qx::delayStep(4), qx::fnStep([self] {
               if (auto s = self.lock()) s->fnForHandOver();
           })});
 }

@@ -4,21 +4,14 @@
 #include <string>
 
 #include "framework/classes.h"
+#include "packs/number/app/common/node/CountEffects.h"
 
 namespace number::fish {
-
-struct Pulse {
-    double scale;          // grows to this
-    double outSeconds;     // in this time
-    double backSeconds;    // and back to its resting scale in this time
-    bool forever = false;  // again and again until stopScale
-    bool stopFirst = false;  // stops its other actions before a pulse
-};
 
 class PulseSprite : public qx::SpriteClass {
 public:
     // A script error when the image is missing.
-    PulseSprite(const std::string& image, Pulse pulse, double restingScale = 1);
+    PulseSprite(const std::string& image, CountEffects::Pulse pulse, double restingScale = 1);
     void actionScale();
     // Back to the resting scale, every action stopped.
     void stopScale();
@@ -26,7 +19,7 @@ public:
     int _value = 0;  // a slot fish's slot number
 
 private:
-    Pulse pulse_;
+    CountEffects::Pulse pulse_;
     double resting_;
 };
 

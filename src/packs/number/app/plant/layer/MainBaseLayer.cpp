@@ -2,6 +2,7 @@
 
 #include "engine/context.h"
 #include "engine/log.h"
+#include "framework/action_lists.h"
 #include "framework/particle_nodes.h"
 #include "framework/screen_size.h"
 #include "host/app.h"
@@ -16,7 +17,6 @@
 #include "packs/number/app/plant/const/PlantDataMange.h"
 #include "packs/number/app/plant/node/PlantBase.h"
 #include "packs/number/app/plant/node/SeedBag.h"
-#include "packs/number/app/plant/node/Steps.h"
 #include "packs/number/app/plant/node/ToolBase.h"
 #include "packs/number/com/LStatix.h"
 #include "packs/number/com/sound.h"
@@ -127,9 +127,9 @@ void MainBase::loadCoud() {
         cloud->setScale(c.scale);
         addChild(cloud);
         engine::Vec2 away{w + 200, c.start.y};
-        cloud->line({step({"moveTo", c.first, away}),
-                     step({"cycle", engine::ValueList{step({"moveTo", c.leg, away}),
-                                                      step({"moveTo", 0, engine::Vec2{100, c.start.y}})}})});
+        cloud->line({engine::ValueList{"moveTo", c.first, away},
+                     engine::ValueList{"cycle", engine::ValueList{engine::ValueList{"moveTo", c.leg, away},
+                                                      engine::ValueList{"moveTo", 0, engine::Vec2{100, c.start.y}}}}});
     }
 }
 
@@ -191,25 +191,20 @@ void MainBase::fnForSeedStatix(const std::string& key) {
 void MainBase::loadSeedBags(const std::string& id) {
     fnForSeedStatix(id);
     fnForInit(id);
-    auto self = weakAs<MainBase>(*this);
     for (int i = 1; i <= int(_moundVector.size()); ++i) {
-        line({delayStep(kSowStep * i), fnStep([self, id, i] {
-                  auto layer = self.lock();
-                  if (!layer) return;
+        line({qx::delayStep(kSowStep * i), qx::weakStep(*this, [id, i](MainBase& layer) {
                   engine::ValueMap params{{"id", id}, {"imgPrefix", "plant/seedbag/"}};
                   auto bag = std::make_shared<SeedBag>(engine::Value(params));
                   bag->setName("plantingBag." + id);
-                  bag->setPosition(layer->_moundVector.at(size_t(i - 1))->position() + engine::Vec2{100, 100});
+                  bag->setPosition(layer._moundVector.at(size_t(i - 1))->position() + engine::Vec2{100, 100});
                   bag->unbindTouch();
-                  layer->addChild(bag, ZoderConfig::seedBag);
+                  layer.addChild(bag, ZoderConfig::seedBag);
                   bag->fnForPlant();
               }),
-              delayStep(kSproutDelay), fnStep([self, id, i] {
-                  auto layer = self.lock();
-                  if (!layer) return;
-                  layer->loadPlants(id, i);
-                  layer->loadParticleTranslate(i, layer->_moundVector.at(size_t(i - 1))->position() + engine::Vec2{0, 50});
-                  layer->_paneNode->fnForChangeNumber(i);
+              qx::delayStep(kSproutDelay), qx::weakStep(*this, [id, i](MainBase& layer) {
+                  layer.loadPlants(id, i);
+                  layer.loadParticleTranslate(i, layer._moundVector.at(size_t(i - 1))->position() + engine::Vec2{0, 50});
+                  layer._paneNode->fnForChangeNumber(i);
               })});
     }
 }
@@ -219,8 +214,8 @@ void MainBase::loadSeed(const std::string& id, engine::Vec2 point) {
     seed->setName("plantSeed");
     seed->setPosition(point);
     addChild(seed, ZoderConfig::seed);
-    seed->line({step({"union", step({"jumpBy", 0.5, engine::Vec2{-60, -70}, 50, 1}), step({"rotateBy", 0.5, 30})}),
-                step({"remove"})});
+    seed->line({engine::ValueList{"union", engine::ValueList{"jumpBy", 0.5, engine::Vec2{-60, -70}, 50, 1}, engine::ValueList{"rotateBy", 0.5, 30}},
+                engine::ValueList{"remove"}});
 }
 
 void MainBase::loadPlants(const std::string& id, int i) {
@@ -248,7 +243,7 @@ void MainBase::loadTools() {
     auto cls = LFactory::createPlantToolPath(_toolName);
     if (!cls) engine::raise("plant: no tool " + _toolName);
     const auto& xs = toolLayout(number_);
-    auto self = weakAs<MainBase>(*this);
+    std::weak_ptr<engine::Node> self = weak();
     for (int i = 1; i <= int(xs.size()); ++i) {
         engine::Vec2 point{xs[size_t(i - 1)] + xOffset(), kToolY};
         auto tool = cls->createAs<ToolBase>(engine::Value(engine::ValueMap{{"id", _toolName}, {"pointStart", point}}));
@@ -259,7 +254,7 @@ void MainBase::loadTools() {
         _toolVector.push_back(tool);
         tool->fnForShow(kSowStep * i, [self, i, point] {
             sound::playNumber(i);
-            if (auto layer = self.lock()) layer->loadParticleBoom(i, point);
+            if (auto layer = self.lock()) static_cast<MainBase&>(*layer).loadParticleBoom(i, point);
         });
     }
 }
@@ -286,7 +281,7 @@ std::shared_ptr<engine::ParticleSystem> MainBase::addParticle(const std::string&
 std::shared_ptr<engine::ParticleSystem> MainBase::loadFruitParticle(engine::Vec2 beginPoint, engine::Vec2 endPoint) {
     auto trail = addParticle(kFruitTrail, beginPoint, ZoderConfig::ui - 1);
     sound::lplaySound(PlantSoundConfig::kWhoosh);
-    if (trail) trail->one(step({"jumpTo", 0.5, endPoint, 100, 1}));
+    if (trail) trail->one(engine::ValueList{"jumpTo", 0.5, endPoint, 100, 1});
     return trail;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/context.h"
 #include "engine/sprite_frame_cache.h"
 #include "engine/texture_cache.h"
+#include "framework/action_lists.h"
 #include "framework/points.h"
 #include "framework/table.h"
 #include "host/app.h"
@@ -14,21 +15,11 @@
 #include "packs/number/app/plant/config/ZoderConfig.h"
 #include "packs/number/app/plant/node/PlantBase.h"
 #include "packs/number/app/plant/node/SeedBag.h"
-#include "packs/number/app/plant/node/Steps.h"
 #include "packs/number/app/plant/node/ToolBase.h"
 #include "packs/number/com/LStatix.h"
 #include "packs/number/com/sound.h"
 
 namespace number::plant {
-
-namespace {
-template <class F>
-engine::Value on(std::weak_ptr<MainLogic> self, F f) {
-    return fnStep([self, f] {
-        if (auto layer = self.lock()) f(*layer);
-    });
-}
-}  // namespace
 
 void MainLogic::onRender() {
     MainBase::onRender();
@@ -40,16 +31,14 @@ void MainLogic::onRender() {
 engine::TouchClaim MainLogic::onTouchBegan(double, double) { return qx::SIGN_TOUCH_BEGAN_SWALLOWS; }
 
 void MainLogic::fnForSeedBagShake() {
-    auto self = weakAs<MainLogic>(*this);
-    _backUp->cycle({delayStep(3), on(self, [](MainLogic& l) {
+    _backUp->cycle({qx::delayStep(3), qx::weakStep(*this, [](MainLogic& l) {
                         if (!l._seedBagVector.empty()) qx::T::random(l._seedBagVector)->fnForShake();
                     }),
-                    delayStep(1)});
+                    qx::delayStep(1)});
 }
 
 void MainLogic::fnForEnterSound() {
-    auto self = weakAs<MainLogic>(*this);
-    _backUp->line({on(self, [](MainLogic& l) { l.unbindTouch(); }), delayStep(0.5), on(self, [](MainLogic& l) {
+    _backUp->line({qx::weakStep(*this, [](MainLogic& l) { l.unbindTouch(); }), qx::delayStep(0.5), qx::weakStep(*this, [](MainLogic& l) {
                        l.playEnterSound();
                        if (!l.broken_) l.bindTouch();
                    })});
@@ -67,15 +56,14 @@ void MainLogic::fnForPlant(const std::string& id) {
     stopEnterSound();
     initFile(id);
     _plant = id;
-    auto self = weakAs<MainLogic>(*this);
     double n = count();
-    line({delayStep(1), on(self, [id](MainLogic& l) { l.loadSeedBags(id); }), delayStep(0.7 * n),
-          on(self, [](MainLogic&) { LStatix::sendStatixPlantAll(); }), delayStep(2), getSoundAction(id),
-          on(self, [](MainLogic& l) {
+    line({qx::delayStep(1), qx::weakStep(*this, [id](MainLogic& l) { l.loadSeedBags(id); }), qx::delayStep(0.7 * n),
+          qx::weakStep(*this, [](MainLogic&) { LStatix::sendStatixPlantAll(); }), qx::delayStep(2), getSoundAction(id),
+          qx::weakStep(*this, [](MainLogic& l) {
               l.loadTools();
               l.fnForStatixToolBegin(l._toolName);
           }),
-          delayStep(0.8 * n + 0.5), on(self, [](MainLogic& l) {
+          qx::delayStep(0.8 * n + 0.5), qx::weakStep(*this, [](MainLogic& l) {
               l.fnForPlayToolEffect(l._toolName);
               for (auto& tool : l._toolVector) tool->bindTouch();
           })});
@@ -85,12 +73,11 @@ void MainLogic::fnForPlant(const std::string& id) {
 
 engine::Value MainLogic::getSoundAction(const std::string& id) const {
     const auto& lang = host::app().settings.lang;
-    if (lang != "zh" && lang != "zht") return delayStep(0);
+    if (lang != "zh" && lang != "zht") return qx::delayStep(0);
     std::string voice = effectPlantSoundId(id);
     double d = host::app().nv.soundDuration(sound::getFullPath("effect/" + voice + ".mp3"), 1) + 0.2;
     int n = count();
-    return step({"line", fnStep([this_n = n] { sound::lplaySound(PlantSoundConfig::numberVoice(this_n)); }),
-                 delayStep(1), fnStep([voice] { sound::lplaySound(voice); }), delayStep(d)});
+    return qx::lineStep({qx::fnStep([this_n = n] { sound::lplaySound(PlantSoundConfig::numberVoice(this_n)); }), qx::delayStep(1), qx::fnStep([voice] { sound::lplaySound(voice); }), qx::delayStep(d)});
 }
 
 std::string MainLogic::effectPlantSoundId(const std::string& id) const {
@@ -151,17 +138,11 @@ void MainLogic::fnForDetectCollision(ToolBase& tool) {
 void MainLogic::fnForGrowUp(const std::shared_ptr<PlantBase>& plant, ToolBase& tool) {
     std::erase(_plantVector, plant);
     _plantGrowVector.push_back(plant);
-    std::weak_ptr<PlantBase> grown = plant;
-    auto served = weakAs<ToolBase>(tool);
     std::string key = tool.id();
     tool.unbindTouch();  // at once: the list's first step only runs on the next frame
-    tool.line({step({"moveTo", 0.3, plant->position() + engine::Vec2{100, 150}}), fnStep([served] {
-                   if (auto t = served.lock()) t->fnForGrowAble();
-               }),
-               delayStep(2), fnStep([grown, key] {
-                   if (auto p = grown.lock()) p->fnForGrowup(key);
-               }),
-               delayStep(1), step({"remove"})});
+    tool.line({engine::ValueList{"moveTo", 0.3, plant->position() + engine::Vec2{100, 150}}, qx::weakStep(tool, [](ToolBase& t) { t.fnForGrowAble(); }),
+               qx::delayStep(2), qx::weakStep(plant, [key](PlantBase& p) { p.fnForGrowup(key); }),
+               qx::delayStep(1), engine::ValueList{"remove"}});
     fnForCollect();
 }
 
@@ -171,13 +152,12 @@ void MainLogic::fnForCollect() {
     fnForStatixToolEnd(_toolName);
     LStatix::sendStatixPlantGrowup();
     _number = 0;
-    auto self = weakAs<MainLogic>(*this);
-    line({delayStep(3), on(self, [](MainLogic& l) {
+    line({qx::delayStep(3), qx::weakStep(*this, [](MainLogic& l) {
               sound::lplaySound(PlantSoundConfig::kGrownVoice);
               l.loadFlowers();
               sound::lplaySound(PlantSoundConfig::kCheer);
           }),
-          delayStep(2), on(self, [](MainLogic& l) { l.loadBasket(); }), delayStep(2), on(self, [](MainLogic& l) {
+          qx::delayStep(2), qx::weakStep(*this, [](MainLogic& l) { l.loadBasket(); }), qx::delayStep(2), qx::weakStep(*this, [](MainLogic& l) {
               for (auto& plant : l._plantGrowVector) {
                   plant->setCanFruit(true);
                   plant->fnForPlayScale();
@@ -190,7 +170,7 @@ void MainLogic::fnForCollect() {
 
 void MainLogic::fnForPlayScaleSound(const std::string& id) {
     double t = PlantSoundConfig::fruitPulsePeriod(id).value_or(4);
-    _backUp->cycle({delayStep(t / 2), fnStep([] { sound::lplaySound(PlantSoundConfig::kFruitPulse); }), delayStep(t / 2)});
+    _backUp->cycle({qx::delayStep(t / 2), qx::fnStep([] { sound::lplaySound(PlantSoundConfig::kFruitPulse); }), qx::delayStep(t / 2)});
 }
 
 engine::Vec2 MainLogic::getJumpEndPiont(int id) const {
@@ -205,9 +185,8 @@ void MainLogic::fnForLoadFruit(const std::string& id, engine::Vec2 point, double
     addChild(fruit, ZoderConfig::ui);
     const int count = _number + 1;  // this fruit's count; its burst shows it whatever comes before it lands
     engine::Vec2 spot = getJumpEndPiont(count);
-    auto self = weakAs<MainLogic>(*this);
-    fruit->line({step({"jumpTo", 0.5, spot, 150, 1}),
-                 on(self, [spot, count](MainLogic& l) { l.loadParticleTranslate(count, spot); })});
+    fruit->line({engine::ValueList{"jumpTo", 0.5, spot, 150, 1},
+                 qx::weakStep(*this, [spot, count](MainLogic& l) { l.loadParticleTranslate(count, spot); })});
     loadFruitParticle(point, spot);
     ++_number;
     _paneNode->fnForChangeNumber(_number);
@@ -219,12 +198,11 @@ void MainLogic::fnForIsEnd() {
     ended_ = true;
     LStatix::sendStatixPlantPicked();
     _backUp->stopAllActions();
-    auto self = weakAs<MainLogic>(*this);
-    line({delayStep(1), on(self, [](MainLogic& l) {
+    line({qx::delayStep(1), qx::weakStep(*this, [](MainLogic& l) {
               sound::lplaySound(PlantSoundConfig::kCheer);
               l.loadFlowers();
           }),
-          delayStep(kHandOverSeconds - 1), on(self, [](MainLogic& l) { l.fnForHandOver(); })});
+          qx::delayStep(kHandOverSeconds - 1), qx::weakStep(*this, [](MainLogic& l) { l.fnForHandOver(); })});
 }
 
 void MainLogic::fnForHandOver() {

@@ -1,9 +1,9 @@
 #include "packs/number/app/plant/node/PlantBase.h"
 
 #include "engine/sprite.h"
+#include "framework/action_lists.h"
 #include "packs/number/app/plant/config/PlantSoundConfig.h"
 #include "packs/number/app/plant/node/GardenOwner.h"
-#include "packs/number/app/plant/node/Steps.h"
 #include "packs/number/com/sound.h"
 
 namespace number::plant {
@@ -47,12 +47,9 @@ void PlantBase::fnForGrowup(const std::string& toolKey) {
 
 void PlantBase::fnForGrowupSun() {
     loadlight();
-    auto self = weakAs<PlantBase>(*this);
-    line({delayStep(1), fnStep([self] {
-              auto plant = self.lock();
-              if (!plant) return;
+    line({qx::delayStep(1), qx::weakStep(*this, [](PlantBase& plant) {
               sound::lplaySound(PlantSoundConfig::kSunGrowth);
-              plant->lPlay(plant->moves_.growupB, kGrowSpeed, 0);
+              plant.lPlay(plant.moves_.growupB, kGrowSpeed, 0);
           })});
 }
 
@@ -65,17 +62,14 @@ void PlantBase::playScaleSound(const std::string& id) { sound::lplaySound(PlantS
 
 void PlantBase::loadlight() {
     static constexpr engine::Vec2 points[] = {{60, 40}, {80, 90}, {70, 50}};
-    auto self = weakAs<PlantBase>(*this);
     for (int i = 1; i <= 3; ++i) {
         engine::Vec2 at = points[i - 1];
-        line({delayStep(0.2 * i), fnStep([self, at] {
-                  auto plant = self.lock();
-                  if (!plant) return;
+        line({qx::delayStep(0.2 * i), qx::weakStep(*this, [at](PlantBase& plant) {
                   auto spark = engine::Sprite::create(std::string(kSparkPrefix) + "1.png");
                   spark->setName("sunlight");
                   spark->setPosition(at);
-                  plant->addChild(spark);
-                  spark->line({step({"file", kSparkPrefix, 6, 0.1}), step({"remove"})});
+                  plant.addChild(spark);
+                  spark->line({qx::framesStep(kSparkPrefix, 6, 0.1), engine::ValueList{"remove"}});
               })});
     }
 }

@@ -1,9 +1,9 @@
 #include "packs/number/app/plant/node/SeedBag.h"
 
+#include "framework/action_lists.h"
 #include "host/app.h"
 #include "packs/number/app/plant/config/PlantSoundConfig.h"
 #include "packs/number/app/plant/node/GardenOwner.h"
-#include "packs/number/app/plant/node/Steps.h"
 #include "packs/number/com/sound.h"
 
 namespace number::plant {
@@ -33,23 +33,20 @@ void SeedBag::onTouchEnded(double, double) {
     for (auto& bag : owner.seedBagVector())
         if (bag) bag->unbindTouch();
     fnForPlayEffect(_id);
-    auto self = weakAs<SeedBag>(*this);
-    line({step({"easing", "Out", step({"scaleTo", 0.2, 1}), 1}), fnStep([self] {
-              if (auto bag = self.lock()) ownerOf<SeedBagOwner>(*bag, "seed bag").fnForPlant(bag->_id);
+    line({qx::easeStep("Out", engine::ValueList{"scaleTo", 0.2, 1}, 1), qx::weakStep(*this, [](SeedBag& bag) {
+              ownerOf<SeedBagOwner>(bag, "seed bag").fnForPlant(bag._id);
           })});
 }
 
 void SeedBag::fnForShake() {
-    cycle({step({"scaleTo", 0.2, 0.9}), step({"scaleTo", 0.2, kChoiceScale})}, 2);
+    cycle({engine::ValueList{"scaleTo", 0.2, 0.9}, engine::ValueList{"scaleTo", 0.2, kChoiceScale}}, 2);
 }
 
 void SeedBag::fnForPlant() {
-    auto self = weakAs<SeedBag>(*this);
-    line({step({"rotateBy", 0.5, -60}), fnStep([self] {
-              if (auto bag = self.lock())
-                  ownerOf<SeedBagOwner>(*bag, "seed bag").loadSeed(bag->_id, bag->position() + engine::Vec2{-40, 10});
+    line({engine::ValueList{"rotateBy", 0.5, -60}, qx::weakStep(*this, [](SeedBag& bag) {
+              ownerOf<SeedBagOwner>(bag, "seed bag").loadSeed(bag._id, bag.position() + engine::Vec2{-40, 10});
           }),
-          step({"delay", 0.5}), step({"fadeTo", 0.2, 0}), step({"delay", 1}), step({"remove"})});
+          qx::delayStep(0.5), engine::ValueList{"fadeTo", 0.2, 0}, qx::delayStep(1), engine::ValueList{"remove"}});
 }
 
 void SeedBag::fnForPlayEffect(const std::string& id) {

@@ -1,10 +1,10 @@
 #include "packs/number/app/plant/node/ToolBase.h"
 
+#include "framework/action_lists.h"
 #include "framework/node_utils.h"
 #include "packs/number/app/common/const/TapRule.h"
 #include "packs/number/app/plant/config/PlantSoundConfig.h"
 #include "packs/number/app/plant/node/GardenOwner.h"
-#include "packs/number/app/plant/node/Steps.h"
 #include "packs/number/com/sound.h"
 
 namespace number::plant {
@@ -49,22 +49,19 @@ void ToolBase::fnForTouchEnd() {
 
 void ToolBase::fnForShow(double time, std::function<void()> fun) {
     setScale(0);
-    auto self = weakAs<ToolBase>(*this);
-    line({delayStep(time), fnStep([self, fun] {
+    std::weak_ptr<engine::Node> self = weak();
+    line({qx::delayStep(time), qx::fnStep([self, fun] {
               sound::lplaySound(PlantSoundConfig::kPop);
               if (fun) fun();
-              if (auto tool = self.lock()) tool->loadParticle();
+              if (auto tool = self.lock()) static_cast<ToolBase&>(*tool).loadParticle();
           }),
-          step({"scaleTo", 0.15, 1.3, 0.7}), step({"scaleTo", 0.15, 1.0, 1.0}), step({"scaleTo", 0.2, 1.2, 0.8}),
-          step({"scaleTo", 0.2, 1.0, 1.0})});
+          engine::ValueList{"scaleTo", 0.15, 1.3, 0.7}, engine::ValueList{"scaleTo", 0.15, 1.0, 1.0}, engine::ValueList{"scaleTo", 0.2, 1.2, 0.8},
+          engine::ValueList{"scaleTo", 0.2, 1.0, 1.0}});
 }
 
 void ToolBase::fnForMoveBack() {
     unbindTouch();
-    auto self = weakAs<ToolBase>(*this);
-    line({step({"moveTo", kMoveBackSeconds, _pointStart}), fnStep([self] {
-              if (auto tool = self.lock()) tool->bindTouch();
-          })});
+    line({engine::ValueList{"moveTo", kMoveBackSeconds, _pointStart}, qx::weakStep(*this, [](ToolBase& tool) { tool.bindTouch(); })});
 }
 
 std::shared_ptr<engine::ParticleSystem> ToolBase::loadParticle() {

@@ -1,8 +1,8 @@
 #include "packs/number/app/plant/node/ToolSun.h"
 
 #include "engine/sprite.h"
+#include "framework/action_lists.h"
 #include "packs/number/app/plant/config/PlantSoundConfig.h"
-#include "packs/number/app/plant/node/Steps.h"
 #include "packs/number/com/sound.h"
 
 namespace number::plant {
@@ -18,15 +18,15 @@ void ToolSun::loadLights() {
         light->setRotation(beam.rotation);
         addChild(light, -1);
         double swing = beam.direction * 25.0;
-        light->cycle({step({"rotateBy", 1, swing}), step({"rotateBy", 1, -swing})});
-        light->line({delayStep(2), step({"fadeTo", 0.5, 0})});
+        light->cycle({engine::ValueList{"rotateBy", 1, swing}, engine::ValueList{"rotateBy", 1, -swing}});
+        light->line({qx::delayStep(2), engine::ValueList{"fadeTo", 0.5, 0}});
     }
 }
 
 void ToolSun::fnForSunLight() {
     loadLights();
     sound::lplaySound(PlantSoundConfig::kSunshine);
-    line({delayStep(2), step({"fadeTo", 0.5, 0}), step({"remove"})});
+    line({qx::delayStep(2), engine::ValueList{"fadeTo", 0.5, 0}, engine::ValueList{"remove"}});
 }
 
 }  // namespace number::plant

@@ -1,13 +1,13 @@
 #include "packs/number/app/plant/node/Toolkettle.h"
 
+#include "framework/action_lists.h"
 #include "packs/number/app/plant/config/PlantSoundConfig.h"
-#include "packs/number/app/plant/node/Steps.h"
 #include "packs/number/com/sound.h"
 
 namespace number::plant {
 
 void Toolkettle::fnForWatering() {
-    one(step({"rotateTo", 0.7, -30}));
+    one(engine::ValueList{"rotateTo", 0.7, -30});
     sound::lplaySound(PlantSoundConfig::kWatering);
     loadDrop();
 }

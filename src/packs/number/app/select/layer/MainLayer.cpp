@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/sprite.h"
+#include "framework/action_lists.h"
 #include "framework/table.h"
 #include "host/app.h"
 #include "packs/number/app/common/const/LConst.h"
@@ -17,9 +18,6 @@
 namespace number::select {
 
 namespace {
-
-engine::Value fnStep(std::function<void()> fn) { return engine::ValueList{"fn", engine::ValueFn(std::move(fn))}; }
-engine::Value delayStep(double seconds) { return engine::ValueList{"delay", seconds}; }
 
 double xOffset(bool withXOffset) { return withXOffset ? host::app().globals.X_OFFSET : 0; }
 
@@ -143,14 +141,14 @@ void Main::loadRenderOtherwise() {
     bindTouch();
     unbindTouch();
     auto weak = std::weak_ptr<Node>(weak_from_this());
-    line({fnStep([weak] { if (auto n = weak.lock()) n->unbindTouch(); }), delayStep(kTouchBlockSeconds),
-          fnStep([weak] { if (auto n = weak.lock()) n->bindTouch(); })});
+    line({qx::fnStep([weak] { if (auto n = weak.lock()) n->unbindTouch(); }), qx::delayStep(kTouchBlockSeconds),
+          qx::fnStep([weak] { if (auto n = weak.lock()) n->bindTouch(); })});
     randomBulidFlash();
 }
 
 void Main::randomBulidFlash() {
     auto weak = std::weak_ptr<Node>(weak_from_this());
-    cycle({delayStep(kFlashInterval), fnStep([weak] { if (auto n = weak.lock()) static_cast<Main&>(*n).flashNext(); })});
+    cycle({qx::delayStep(kFlashInterval), qx::fnStep([weak] { if (auto n = weak.lock()) static_cast<Main&>(*n).flashNext(); })});
 }
 
 void Main::flashNext() {

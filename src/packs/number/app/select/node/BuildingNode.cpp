@@ -1,5 +1,6 @@
 #include "packs/number/app/select/node/BuildingNode.h"
 
+#include "framework/action_lists.h"
 #include "host/app.h"
 #include "packs/number/app/common/scene/ButtonLayer.h"
 #include "packs/number/app/select/config/SelectConfig.h"
@@ -12,7 +13,6 @@ std::string textOr(const engine::Value& params, const char* key, const char* fal
     return v.isString() ? v.asString() : std::string(fallback);
 }
 
-engine::Value fnStep(std::function<void()> fn) { return engine::ValueList{"fn", engine::ValueFn(std::move(fn))}; }
 }  // namespace
 
 BuildingNode::BuildingNode(const engine::Value& params)
@@ -39,7 +39,7 @@ void BuildingNode::flash() {
     auto weak = std::weak_ptr<Node>(weak_from_this());
     auto white = [weak] { if (auto n = weak.lock()) static_cast<BuildingNode&>(*n).changeToWhiteSide(); };
     auto plain = [weak] { if (auto n = weak.lock()) static_cast<BuildingNode&>(*n).changeToNullSide(); };
-    cycle({fnStep(white), engine::ValueList{"delay", kFlashStep}, fnStep(plain), engine::ValueList{"delay", kFlashStep}},
+    cycle({qx::fnStep(white), qx::delayStep(kFlashStep), qx::fnStep(plain), qx::delayStep(kFlashStep)},
           kFlashRounds);
 }
 
@@ -49,10 +49,10 @@ void BuildingNode::enterScene() {
     unbindTouch();
     if (auto* o = owner()) o->allBuildWithNullSide();
     auto weak = std::weak_ptr<Node>(weak_from_this());
-    line({fnStep([weak] { if (auto n = weak.lock()) static_cast<BuildingNode&>(*n).changeToWhiteSide(); }),
-          engine::ValueList{"delay", kEnterDelay},
-          fnStep([weak] { if (auto n = weak.lock()) buttonLayerOf(*n).releaseTex(); }),
-          fnStep([weak] {
+    line({qx::fnStep([weak] { if (auto n = weak.lock()) static_cast<BuildingNode&>(*n).changeToWhiteSide(); }),
+          qx::delayStep(kEnterDelay),
+          qx::fnStep([weak] { if (auto n = weak.lock()) buttonLayerOf(*n).releaseTex(); }),
+          qx::fnStep([weak] {
               if (auto n = weak.lock()) host::app().game.enterScene(static_cast<BuildingNode&>(*n)._sceneName);
           })});
 }
