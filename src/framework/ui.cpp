@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/actions.h"
 #include "engine/context.h"
 #include "engine/director.h"
 #include "engine/error.h"
@@ -87,14 +86,9 @@ std::shared_ptr<engine::Sprite> loadSpriteRipple(const RippleParams& p) {
     sprite->bindProperty("imgName", p.image);
     double seconds = std::max(p.seconds, engine::Director::kFrameStep);  // never an empty endless loop
     sprite->setScale(p.fromScale);
-    std::vector<engine::ActionPtr> grow;
-    grow.push_back(std::make_unique<engine::ScaleTo>(seconds, p.toScale, p.toScale));
-    grow.push_back(std::make_unique<engine::FadeTo>(seconds, 0));
-    std::vector<engine::ActionPtr> once;
-    once.push_back(std::make_unique<engine::Spawn>(std::move(grow)));
-    once.push_back(std::make_unique<engine::ScaleTo>(0, p.fromScale, p.fromScale));
-    once.push_back(std::make_unique<engine::FadeTo>(0, 255));
-    sprite->runAction(engine::Repeat(std::make_unique<engine::Sequence>(std::move(once)), 0));
+    sprite->cycle({engine::ValueList{"union", engine::ValueList{"scaleTo", seconds, p.toScale},
+                                     engine::ValueList{"fadeTo", seconds, 0}},
+                   engine::ValueList{"scaleTo", 0, p.fromScale}, engine::ValueList{"fadeTo", 0, 255}});
     return sprite;
 }
 

@@ -1,8 +1,7 @@
 #include "packs/number/app/chicken/layer/MainLayer.h"
 
-#include "engine/actions.h"
-#include "engine/actions_extra.h"
 #include "engine/context.h"
+#include "framework/action_lists.h"
 #include "host/app.h"
 #include "packs/number/app/chicken/config/BigChickenMovekeys.h"
 #include "packs/number/app/chicken/config/ChickenArmatureConfig.h"
@@ -117,14 +116,10 @@ void Main::loadEgg(int slot) {
     egg->setRotation(-90);
     addChild(egg, ZoderConfig::ui - 1);
     CountEffects::loadJumpParticle(*this, start, target, 0.5, 100, ZoderConfig::ui);
-    std::vector<engine::ActionPtr> flight;
-    flight.push_back(std::make_unique<engine::JumpTo>(0.5, target, 100, 1));
-    flight.push_back(std::make_unique<engine::RotateTo>(0.5, 0));
-    std::vector<engine::ActionPtr> steps;
-    steps.push_back(engine::spawn(std::move(flight)));
     auto* raw = egg.get();
-    steps.push_back(std::make_unique<engine::CallFunc>([raw] { raw->setLocalZ(ZoderConfig::ui); }));
-    egg->runAction(*engine::sequence(std::move(steps)));
+    egg->line({engine::ValueList{"union", engine::ValueList{"jumpTo", 0.5, target, 100, 1},
+                                 engine::ValueList{"rotateTo", 0.5, 0}},
+               qx::fnStep([raw] { raw->setLocalZ(ZoderConfig::ui); })});
 }
 
 void Main::fnForIsEnd(int slot) {

@@ -1,12 +1,12 @@
 #include "packs/number/app/common/layer/FeedLayer.h"
 
 #include "engine/actions.h"
-#include "engine/actions_extra.h"
 #include "engine/armature_data.h"
 #include "engine/context.h"
 #include "engine/error.h"
 #include "engine/sprite_frame_cache.h"
 #include "engine/texture_cache.h"
+#include "framework/action_lists.h"
 #include "framework/node_boxes.h"
 #include "framework/screen_size.h"
 #include "host/app.h"
@@ -25,16 +25,6 @@
 namespace number {
 
 namespace {
-
-engine::ActionPtr call(std::function<void()> fn) { return std::make_unique<engine::CallFunc>(std::move(fn)); }
-engine::ActionPtr wait(double seconds) { return std::make_unique<engine::Delay>(seconds); }
-
-template <class... A>
-engine::ActionPtr seq(A&&... steps) {
-    std::vector<engine::ActionPtr> list;
-    (list.push_back(std::forward<A>(steps)), ...);
-    return engine::sequence(std::move(list));
-}
 
 double lift() { return globals().consts.L_Y_FACTOR_CORE; }
 
@@ -71,10 +61,7 @@ engine::Vec2 FeedLayer::slotPoint(int k) const {
 }
 
 void FeedLayer::later(double seconds, std::function<void()> fn) {
-    auto self = weakSelf();
-    runAction(*seq(wait(seconds), call([self, fn = std::move(fn)] {
-        if (self.lock()) fn();
-    })));
+    line({qx::delayStep(seconds), qx::weakStep(weakSelf(), [fn = std::move(fn)](FeedLayer&) { fn(); })});
 }
 
 void FeedLayer::initFile() {
@@ -187,11 +174,7 @@ void FeedLayer::fnForEnterSound() {
 void FeedLayer::fnForBgDelayPrompt() {
     if (!_bg) return;
     _bg->stopAllActions();
-    auto self = weakSelf();
-    _bg->runAction(engine::Repeat(seq(wait(kPromptSeconds), call([self] {
-                                          if (auto s = self.lock()) s->fnForFoodPrompt();
-                                      })),
-                                  0));
+    _bg->cycle({qx::delayStep(kPromptSeconds), qx::weakStep(weakSelf(), [](FeedLayer& s) { s.fnForFoodPrompt(); })});
 }
 
 void FeedLayer::fnForFoodPrompt() {
@@ -290,16 +273,16 @@ void FeedLayer::fnForResetEdgeParallelogramAction() {
     std::weak_ptr<engine::ParticleSystem> weakEmitter = emitter;
     // At 3 s the emitter and its fade are forgotten together, so a later trail starts afresh and
     // cannot stop this one's removal.
-    _ledgeParallelogramAction = emitter->runAction(*seq(wait(3), call([self, weakEmitter] {
-                                                            auto e = weakEmitter.lock();
-                                                            if (e) e->stopSystem();
-                                                            auto s = self.lock();
-                                                            if (s && e && s->_ledgeParallelogram == e) {
-                                                                s->_ledgeParallelogram = nullptr;
-                                                                s->_ledgeParallelogramAction = {};
-                                                            }
-                                                        }),
-                                                        wait(1), std::make_unique<engine::RemoveSelf>()));
+    _ledgeParallelogramAction = emitter->line({qx::delayStep(3), qx::fnStep([self, weakEmitter] {
+                                                   auto e = weakEmitter.lock();
+                                                   if (e) e->stopSystem();
+                                                   auto s = self.lock();
+                                                   if (s && e && s->_ledgeParallelogram == e) {
+                                                       s->_ledgeParallelogram = nullptr;
+                                                       s->_ledgeParallelogramAction = {};
+                                                   }
+                                               }),
+                                               qx::delayStep(1), engine::ValueList{"remove"}});
 }
 
 void FeedLayer::fnForGrowth() {
@@ -307,29 +290,24 @@ void FeedLayer::fnForGrowth() {
     _number = 0;
     fnForStopPrompt();
     auto self = weakSelf();
-    auto step = [self](std::function<void(FeedLayer&)> fn) {
-        return call([self, fn = std::move(fn)] {
-            if (auto s = self.lock()) fn(*s);
-        });
-    };
-    runAction(*seq(wait(setup_.growthWait), step([](FeedLayer& s) {
-                       s.loadFlowers();
-                       sound::lplaySound(kCheer);
-                       if (s.setup_.youngCheer) sound::lplaySound(s.setup_.youngCheer);
-                       if (s._young) s._young->fnForHappy();
-                   }),
-                   wait(setup_.happyWait), step([](FeedLayer& s) {
-                       sound::lplaySound(kChangeSound);
-                       s.loadSmoke({s.x(450), 80});
-                   }),
-                   wait(setup_.swapWait), step([](FeedLayer& s) {
-                       if (s._young) s._young->remove();
-                       s._young = nullptr;
-                       s.loadGrownAnimal();
-                       if (!s.grownAnimal()) return;
-                       s.fnForFingerPrompt();
-                       sound::lplaySound(s.setup_.grownVoice);
-                   })));
+    line({qx::delayStep(setup_.growthWait), qx::weakStep(self, [](FeedLayer& s) {
+              s.loadFlowers();
+              sound::lplaySound(kCheer);
+              if (s.setup_.youngCheer) sound::lplaySound(s.setup_.youngCheer);
+              if (s._young) s._young->fnForHappy();
+          }),
+          qx::delayStep(setup_.happyWait), qx::weakStep(self, [](FeedLayer& s) {
+              sound::lplaySound(kChangeSound);
+              s.loadSmoke({s.x(450), 80});
+          }),
+          qx::delayStep(setup_.swapWait), qx::weakStep(self, [](FeedLayer& s) {
+              if (s._young) s._young->remove();
+              s._young = nullptr;
+              s.loadGrownAnimal();
+              if (!s.grownAnimal()) return;
+              s.fnForFingerPrompt();
+              sound::lplaySound(s.setup_.grownVoice);
+          })});
 }
 
 void FeedLayer::loadFlowers() {
@@ -350,17 +328,13 @@ void FeedLayer::loadSmoke(engine::Vec2 point) {
     cp(*smoke, point);
     smoke->setAnchor({0.5, 0.2});
     smoke->setScale(setup_.smokeScale);
-    smoke->runAction(*seq(engine::FrameAnimation::numbered(kSmoke, 10, setup_.smokeFrameSeconds),
-                          std::make_unique<engine::RemoveSelf>()));
+    smoke->line({qx::framesStep(kSmoke, 10, setup_.smokeFrameSeconds), engine::ValueList{"remove"}});
 }
 
 void FeedLayer::fnForFingerPrompt() {
     if (!_bg) return;
     _bg->stopAllActions();
-    auto self = weakSelf();
-    _bg->runAction(*seq(wait(kPromptSeconds), call([self] {
-                            if (auto s = self.lock()) s->loadFinger();
-                        })));
+    _bg->line({qx::delayStep(kPromptSeconds), qx::weakStep(weakSelf(), [](FeedLayer& s) { s.loadFinger(); })});
 }
 
 void FeedLayer::loadFinger() {
@@ -374,9 +348,7 @@ void FeedLayer::loadFinger() {
     std::vector<std::string> forth, back;
     for (int i = 1; i <= 3; ++i) forth.push_back(std::string(kFinger) + std::to_string(i) + ".png");
     back.assign(forth.rbegin(), forth.rend());
-    _finger->runAction(engine::Repeat(seq(std::make_unique<engine::FrameAnimation>(forth, 0.1),
-                                          std::make_unique<engine::FrameAnimation>(back, 0.1)),
-                                      0));
+    _finger->cycle({qx::framesStep(forth, 0.1), qx::framesStep(back, 0.1)});
 }
 
 void FeedLayer::remoevFinger() {

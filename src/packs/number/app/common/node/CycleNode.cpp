@@ -1,8 +1,8 @@
 #include "packs/number/app/common/node/CycleNode.h"
 
-#include "engine/actions.h"
 #include "engine/actions_extra.h"
 #include "engine/particles.h"
+#include "framework/action_lists.h"
 #include "packs/number/com/extend.h"
 
 namespace number {
@@ -37,13 +37,8 @@ void CycleNode::fnForCycleParticle() {
     if (_cycleParticle) _cycleParticle->stopAllActions();
     else loadCycleParticle();
     if (!_cycleParticle) return;
-    std::weak_ptr<engine::Node> self = weak();
-    std::vector<engine::ActionPtr> steps;
-    steps.push_back(std::move(move));
-    steps.push_back(std::make_unique<engine::CallFunc>([self] {
-        if (auto n = std::static_pointer_cast<CycleNode>(self.lock())) n->removeCycleParticle();
-    }));
-    _cycleParticle->runAction(*engine::sequence(std::move(steps)));
+    _cycleParticle->line({engine::Value::action(std::move(move)),
+                          qx::weakStep(*this, [](CycleNode& n) { n.removeCycleParticle(); })});
 }
 
 }  // namespace number

@@ -1,7 +1,8 @@
 #include "packs/number/app/common/node/PanelNode.h"
 
-#include "engine/actions.h"
+#include "framework/action_lists.h"
 #include "framework/display.h"
+#include "packs/number/app/common/node/CountEffects.h"
 #include "packs/number/com/extend.h"
 
 namespace number {
@@ -51,12 +52,7 @@ void PanelNode::loadCycleNode() {
 void PanelNode::actionScale() {
     if (!_plane) return;
     if (!_scale) _scale = _plane->scaleX();
-    double r = *_scale;
-    _plane->stopAllActions();
-    std::vector<engine::ActionPtr> steps;
-    steps.push_back(std::make_unique<engine::ScaleTo>(0.05, 0.9 * r, 0.9 * r));
-    steps.push_back(std::make_unique<engine::ScaleTo>(0.05, r, r));
-    _plane->runAction(*engine::sequence(std::move(steps)));
+    CountEffects::actionScale(*_plane, *_scale);
 }
 
 void PanelNode::fnForChangeNumber(int number) {
@@ -72,21 +68,15 @@ std::shared_ptr<NumberSprite> PanelNode::fnForAddNumber(int number, engine::Vec2
     flying->scale(4 * baseScale);
     if (_numberSprite) _numberSprite->hide();
 
-    std::weak_ptr<engine::Node> self = weak();
-    std::vector<engine::ActionPtr> steps;
-    steps.push_back(std::make_unique<engine::ScaleTo>(0.2, baseScale, baseScale));
-    steps.push_back(std::make_unique<engine::CallFunc>([self, number] {
-        auto panel = std::static_pointer_cast<PanelNode>(self.lock());
-        if (!panel) return;
-        if (panel->_numberSprite) {
-            panel->_numberSprite->show();
-            panel->_numberSprite->loadDisplay(number);
-        }
-        if (panel->_cycleNode) panel->_cycleNode->fnForCycleParticle();
-        panel->actionScale();
-    }));
-    steps.push_back(std::make_unique<engine::RemoveSelf>());
-    flying->runAction(*engine::sequence(std::move(steps)));
+    flying->line({engine::ValueList{"scaleTo", 0.2, baseScale}, qx::weakStep(*this, [number](PanelNode& panel) {
+                      if (panel._numberSprite) {
+                          panel._numberSprite->show();
+                          panel._numberSprite->loadDisplay(number);
+                      }
+                      if (panel._cycleNode) panel._cycleNode->fnForCycleParticle();
+                      panel.actionScale();
+                  }),
+                  engine::ValueList{"remove"}});
     return flying;
 }
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/actions.h"
+#include "framework/action_lists.h"
 
 namespace number {
 
@@ -44,14 +44,12 @@ void TapDragSprite::onTouchEnded(double x, double y) {
 
 void TapDragSprite::slideHome(std::function<void()> then, bool removeAtEnd) {
     unbindTouch();
-    std::vector<engine::ActionPtr> steps;
-    steps.push_back(std::make_unique<engine::MoveTo>(kMoveBackSeconds, pointStart_));
-    steps.push_back(std::make_unique<engine::CallFunc>([this] { setLocalZ(zOderStart_); }));
-    steps.push_back(std::make_unique<engine::CallFunc>([then = std::move(then)] {
-        if (then) then();
-    }));
-    if (removeAtEnd) steps.push_back(std::make_unique<engine::RemoveSelf>());
-    runAction(*engine::sequence(std::move(steps)));
+    engine::ValueList steps{engine::ValueList{"moveTo", kMoveBackSeconds, pointStart_},
+                            qx::fnStep([this] { setLocalZ(zOderStart_); }), qx::fnStep([then = std::move(then)] {
+                                if (then) then();
+                            })};
+    if (removeAtEnd) steps.push_back(engine::ValueList{"remove"});
+    line(steps);
 }
 
 }  // namespace number

@@ -1,7 +1,6 @@
 #include "packs/number/app/cow/layer/MainLayer.h"
 
 #include "engine/actions.h"
-#include "engine/actions_extra.h"
 #include "engine/context.h"
 #include "host/app.h"
 #include "packs/number/app/common/const/LConst.h"
@@ -126,10 +125,7 @@ void Main::fnForMilk() {
         pail->setLocalZ(ZoderConfig::ui + 1);
         engine::Vec2 target = slotPoint(std::min(_number, n_)) + engine::Vec2{0, 20};
         CountEffects::loadJumpParticle(*this, pail->position(), target, 0.5, 100, ZoderConfig::ui);
-        std::vector<engine::ActionPtr> flight;
-        flight.push_back(std::make_unique<engine::JumpTo>(0.5, target, 100, 1));
-        flight.push_back(std::make_unique<engine::RotateTo>(0.5, 0));
-        pail->runAction(*engine::spawn(std::move(flight)));
+        pail->union_({engine::ValueList{"jumpTo", 0.5, target, 100, 1}, engine::ValueList{"rotateTo", 0.5, 0}});
     }
     fnForIsEnd();
 }

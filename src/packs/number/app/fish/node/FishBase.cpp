@@ -3,9 +3,9 @@
 #include <map>
 #include <utility>
 
-#include "engine/actions.h"
 #include "engine/actions_extra.h"
 #include "engine/error.h"
+#include "framework/action_lists.h"
 #include "framework/points.h"
 #include "packs/number/com/sound.h"
 
@@ -70,13 +70,7 @@ engine::ActionPtr FishBase::getMoveAction(engine::Vec2 from, engine::Vec2 to, do
 void FishBase::fnForSwimming() {
     auto move = getMoveAction(position(), _pointEnd, _speed);
     lPlay(kSwim, kSwimSpeed, 1);
-    std::weak_ptr<engine::Node> self = weak();
-    std::vector<engine::ActionPtr> steps;
-    steps.push_back(std::move(move));
-    steps.push_back(std::make_unique<engine::CallFunc>([self] {
-        if (auto s = self.lock()) static_cast<FishBase&>(*s).fnForRemove();
-    }));
-    runAction(*engine::sequence(std::move(steps)));
+    line({engine::Value::action(std::move(move)), qx::weakStep(*this, [](FishBase& fish) { fish.fnForRemove(); })});
     fnForFlix();
     fnForFixAnchor(isFlipX());
 }

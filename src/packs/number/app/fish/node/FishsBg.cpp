@@ -1,7 +1,6 @@
 #include "packs/number/app/fish/node/FishsBg.h"
 
-#include "engine/actions.h"
-#include "engine/actions_extra.h"
+#include "framework/action_lists.h"
 #include "framework/points.h"
 #include "packs/number/app/fish/node/FishBase.h"
 
@@ -27,18 +26,11 @@ engine::TouchClaim FishsBg::onTouchBegan(double x, double y) {
 
 void FishsBg::cycleMove() {
     double d = qx::PT::distance(position(), _posEnd);
-    std::weak_ptr<engine::Node> self = weak();
-    std::vector<engine::ActionPtr> steps;
-    steps.push_back(std::make_unique<engine::SinTo>(_speed > 0 ? d / _speed : 0, _posEnd, kAmplitude, FishBase::kWaves));
-    steps.push_back(std::make_unique<engine::Delay>(kPause));
-    steps.push_back(std::make_unique<engine::CallFunc>([self] {
-        auto s = self.lock();
-        if (!s) return;
-        auto& fish = static_cast<FishsBg&>(*s);
-        fish.setPosition(fish._posStart);
-        fish.cycleMove();
-    }));
-    runAction(*engine::sequence(std::move(steps)));
+    line({engine::ValueList{"SinTo", _speed > 0 ? d / _speed : 0, _posEnd, kAmplitude, FishBase::kWaves},
+          qx::delayStep(kPause), qx::weakStep(*this, [](FishsBg& fish) {
+              fish.setPosition(fish._posStart);
+              fish.cycleMove();
+          })});
 }
 
 }  // namespace number::fish

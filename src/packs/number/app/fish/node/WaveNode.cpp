@@ -1,6 +1,6 @@
 #include "packs/number/app/fish/node/WaveNode.h"
 
-#include "engine/actions.h"
+#include "framework/action_lists.h"
 
 namespace number::fish {
 
@@ -23,13 +23,7 @@ void WaveNode::seaCycleMove() {
     texture()->params.linear = true;
     texture()->params.repeat = true;
     texture()->touch();
-    std::weak_ptr<engine::Node> self = weak();
-    std::vector<engine::ActionPtr> steps;
-    steps.push_back(std::make_unique<engine::Delay>(_speed));
-    steps.push_back(std::make_unique<engine::CallFunc>([self] {
-        if (auto s = self.lock()) static_cast<WaveNode&>(*s).scrollStep();
-    }));
-    runAction(engine::Repeat(engine::sequence(std::move(steps)), 0));
+    cycle({qx::delayStep(_speed), qx::weakStep(*this, [](WaveNode& wave) { wave.scrollStep(); })});
 }
 
 void WaveNode::scrollStep() {

@@ -1,10 +1,9 @@
 #include "packs/number/app/goods/layer/MainLayer.h"
 
-#include "engine/actions.h"
-#include "engine/actions_extra.h"
 #include "engine/context.h"
 #include "engine/error.h"
 #include "engine/log.h"
+#include "framework/action_lists.h"
 #include "framework/screen_size.h"
 #include "host/app.h"
 #include "packs/number/app/common/DragonBone/DragonBone.h"
@@ -41,15 +40,6 @@ constexpr const char* kPlacedSound = "00802004";
 double xOffset() { return host::app().globals.X_OFFSET; }
 
 bool afterFish() { return GoodsDataMange::requireGoodsData().sceneName == "fish"; }
-
-template <class... A>
-engine::ActionPtr seq(A&&... steps) {
-    std::vector<engine::ActionPtr> list;
-    (list.push_back(std::forward<A>(steps)), ...);
-    return engine::sequence(std::move(list));
-}
-
-engine::ActionPtr call(std::function<void()> fn) { return std::make_unique<engine::CallFunc>(std::move(fn)); }
 
 }  // namespace
 
@@ -123,11 +113,8 @@ void Main::loadZuzu() {
     cp(*_zuzu, -320, 133);
     _zuzu->lPlay(ZuzuMovekeys::push, kCartSpeed, 1);
     sound::lplaySound(kCartSound);
-    std::weak_ptr<ZuzuArmature> zuzu = _zuzu;
-    _zuzu->runAction(*seq(std::make_unique<engine::MoveBy>(kArriveSeconds, engine::Vec2{500 + xOffset(), 0}),
-                          call([zuzu] {
-                              if (auto z = zuzu.lock()) z->lPlay(ZuzuMovekeys::stop, kCartSpeed, 0);
-                          })));
+    _zuzu->line({engine::ValueList{"moveBy", kArriveSeconds, engine::Vec2{500 + xOffset(), 0}},
+                 qx::weakStep(_zuzu, [](ZuzuArmature& z) { z.lPlay(ZuzuMovekeys::stop, kCartSpeed, 0); })});
     _zuzu->unbindTouch();
 }
 
@@ -156,11 +143,8 @@ void Main::loadGoodState() {
     addChild(_goodState, 0);
     cp(*_goodState, -183, 108);
     _goodState->unbindTouch();
-    std::weak_ptr<GoodState> pile = _goodState;
-    _goodState->runAction(*seq(std::make_unique<engine::MoveBy>(kArriveSeconds, engine::Vec2{500 + xOffset(), 0}),
-                               call([pile] {
-                                   if (auto p = pile.lock()) p->bindTouch();
-                               })));
+    _goodState->line({engine::ValueList{"moveBy", kArriveSeconds, engine::Vec2{500 + xOffset(), 0}},
+                      qx::weakStep(_goodState, [](GoodState& p) { p.bindTouch(); })});
 }
 
 void Main::loadNumberSprite() {
@@ -259,11 +243,8 @@ void Main::fnForClickGoods(GoodBase& good) {
 }
 
 void Main::fnForSuccess(const std::shared_ptr<GoustBase>& slot, GoodBase& good) {
-    std::weak_ptr<GoustBase> target = slot;
-    good.runAction(*seq(std::make_unique<engine::MoveTo>(kPlaceSeconds, slot->position()), call([target] {
-                            if (auto t = target.lock()) t->fnForChangeImg();
-                        }),
-                        std::make_unique<engine::RemoveSelf>()));
+    good.line({engine::ValueList{"moveTo", kPlaceSeconds, slot->position()},
+               qx::weakStep(slot, [](GoustBase& t) { t.fnForChangeImg(); }), engine::ValueList{"remove"}});
     ++_number;
     sound::lplaySound(kPlacedSound);
     fnForAddNumber(_number, _numberSprite ? _numberSprite->position() : slot->position());
@@ -327,11 +308,8 @@ void Main::fnForExcitation() {
     if (!_zuzu) return;
     _zuzu->lPlay(ZuzuMovekeys::push, kCartSpeed, 1);
     sound::lplaySound(kCartSound);
-    auto self = weakSelf();
-    _zuzu->runAction(*seq(std::make_unique<engine::MoveBy>(kLeaveSeconds, engine::Vec2{qx::V::w() + 500, 0}),
-                          call([self] {
-                              if (auto s = self.lock()) buttonLayerOf(*s).goodsFinish();
-                          })));
+    _zuzu->line({engine::ValueList{"moveBy", kLeaveSeconds, engine::Vec2{qx::V::w() + 500, 0}},
+                 qx::weakStep(weakSelf(), [](Main& s) { buttonLayerOf(s).goodsFinish(); })});
 }
 
 std::shared_ptr<engine::ParticleSystem> Main::loadJumpParticle(engine::Vec2 start, engine::Vec2 end, double seconds,

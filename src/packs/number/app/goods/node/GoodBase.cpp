@@ -1,9 +1,8 @@
 #include "packs/number/app/goods/node/GoodBase.h"
 
-#include "engine/actions.h"
-#include "engine/actions_extra.h"
 #include "engine/context.h"
 #include "engine/log.h"
+#include "framework/action_lists.h"
 #include "packs/number/app/goods/node/GoodsOwner.h"
 
 namespace number::goods {
@@ -39,12 +38,9 @@ void GoodBase::fnForMoveBack(std::function<void()> done) { slideHome(std::move(d
 void GoodBase::fnForJumpTo(engine::Vec2 target, std::function<void()> done) {
     setPosition(pointStart());
     unbindTouch();
-    std::vector<engine::ActionPtr> steps;
-    steps.push_back(std::make_unique<engine::JumpTo>(kJumpSeconds, target, kJumpHeight, 1));
-    steps.push_back(std::make_unique<engine::CallFunc>([done = std::move(done)] {
-        if (done) done();
-    }));
-    runAction(*engine::sequence(std::move(steps)));
+    line({engine::ValueList{"jumpTo", kJumpSeconds, target, kJumpHeight, 1}, qx::fnStep([done = std::move(done)] {
+              if (done) done();
+          })});
 }
 
 bool GoodBase::takeRelease() {

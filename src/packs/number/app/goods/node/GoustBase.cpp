@@ -1,6 +1,5 @@
 #include "packs/number/app/goods/node/GoustBase.h"
 
-#include "engine/actions.h"
 #include "engine/error.h"
 
 namespace number::goods {
@@ -15,11 +14,8 @@ void GoustBase::loadLight() {
     light->setName("goustLight");
     light->setPosition(cw() / 2, ch() / 2);
     light->setOpacity(0);
-    std::vector<engine::ActionPtr> pulse;
-    pulse.push_back(std::make_unique<engine::FadeTo>(kGlowHalfCycle, 255));
-    pulse.push_back(std::make_unique<engine::FadeTo>(kGlowHalfCycle, 0));
     addChild(light);
-    light->runAction(engine::Repeat(engine::sequence(std::move(pulse)), 0));
+    light->cycle({engine::ValueList{"fadeTo", kGlowHalfCycle, 255}, engine::ValueList{"fadeTo", kGlowHalfCycle, 0}});
     light_ = light;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/context.h"
 #include "engine/error.h"
 #include "engine/particles.h"
+#include "framework/action_lists.h"
 #include "framework/points.h"
 #include "host/app.h"
 #include "packs/number/app/common/DragonBone/DragonBone.h"
@@ -37,15 +38,6 @@ double W() { return host::app().globals.V_w; }
 double xOffset() { return host::app().globals.X_OFFSET; }
 double lift() { return globals().consts.L_Y_FACTOR_CORE; }
 const std::string& lang() { return host::app().settings.lang; }
-
-template <class... A>
-engine::ActionPtr seq(A&&... steps) {
-    std::vector<engine::ActionPtr> list;
-    (list.push_back(std::forward<A>(steps)), ...);
-    return engine::sequence(std::move(list));
-}
-engine::ActionPtr call(std::function<void()> fn) { return std::make_unique<engine::CallFunc>(std::move(fn)); }
-engine::ActionPtr wait(double s) { return std::make_unique<engine::Delay>(s); }
 
 // The shopper's place offset at its creation point.
 engine::Vec2 animalOffset(const std::string& key) {
@@ -231,21 +223,12 @@ void Shopping::showAssociationNode() {
 void Shopping::fnForEnterSound() {
     auto self = weakSelf();
     _animal->effectForEnter();
-    _animal->runAction(*seq(call([self] {
-                                if (auto s = self.lock()) s->gate(false);
-                            }),
-                            std::make_unique<engine::MoveBy>(kWalkSeconds, engine::Vec2{500, 0}), call([self] {
-                                if (auto s = self.lock()) s->_animal->fnForStop();
-                            }),
-                            wait(0.5), call([self] {
-                                if (auto s = self.lock()) s->showAssociationNode();
-                            }),
-                            wait(0.5), call([self] {
-                                if (auto s = self.lock()) s->gate(true);
-                            })));
-    runAction(*seq(wait(0.5), call([self] {
-                       if (auto s = self.lock()) s->playEnterSound();
-                   })));
+    _animal->line({qx::weakStep(self, [](Shopping& s) { s.gate(false); }),
+                   engine::ValueList{"moveBy", kWalkSeconds, engine::Vec2{500, 0}},
+                   qx::weakStep(self, [](Shopping& s) { s._animal->fnForStop(); }), qx::delayStep(0.5),
+                   qx::weakStep(self, [](Shopping& s) { s.showAssociationNode(); }), qx::delayStep(0.5),
+                   qx::weakStep(self, [](Shopping& s) { s.gate(true); })});
+    line({qx::delayStep(0.5), qx::weakStep(self, [](Shopping& s) { s.playEnterSound(); })});
 }
 
 // ---- voices ----
@@ -309,11 +292,9 @@ void Shopping::playSequence(const std::string& first) {
     double numberLength = voiceLength(number);
     auto self = weakSelf();
     auto say = [self](std::string id) {
-        return call([self, id] {
-            if (auto s = self.lock()) s->_numberSoundTag = sound::lplaySound(id);
-        });
+        return qx::weakStep(self, [id](Shopping& s) { s._numberSoundTag = sound::lplaySound(id); });
     };
-    _backup->runAction(*seq(say(first), wait(firstLength), say(number), wait(numberLength), say(word)));
+    _backup->line({say(first), qx::delayStep(firstLength), say(number), qx::delayStep(numberLength), say(word)});
 }
 
 void Shopping::fnForStopEffectSound() {
@@ -398,12 +379,10 @@ void Shopping::fnForSuccess(ShoppingGoodBase&, engine::Vec2 point) {
     fnForAddNumber(count, _numberSprite ? _numberSprite->position() : point);
     auto self = weakSelf();
     // The burst shows the count this good made, however soon the next one comes.
-    runAction(*seq(wait(0.5), call([self, point, count] {
-                       auto s = self.lock();
-                       if (!s) return;
-                       CountEffects::loadFramBornParticle(*s, point, ZoderConfig::ui);
-                       CountEffects::loadParticleBoom(*s, count, point, ZoderConfig::ui);
-                   })));
+    line({qx::delayStep(0.5), qx::weakStep(self, [point, count](Shopping& s) {
+              CountEffects::loadFramBornParticle(s, point, ZoderConfig::ui);
+              CountEffects::loadParticleBoom(s, count, point, ZoderConfig::ui);
+          })});
 }
 
 void Shopping::fnForAddNumber(int n, engine::Vec2 point) {
@@ -432,15 +411,11 @@ void Shopping::fnForOnePlaceIsEnd() {
     _animal->fnForBreathing();
     gate(false);
     auto self = weakSelf();
-    _animal->runAction(*seq(wait(0.5), call([self] {
-                                auto s = self.lock();
-                                if (!s) return;
-                                s->fnForStopEffectSound();
-                                s->_animal->effectForThanks();
-                            }),
-                            wait(1), call([self] {
-                                if (auto s = self.lock()) s->fnForRoundWon();
-                            })));
+    _animal->line({qx::delayStep(0.5), qx::weakStep(self, [](Shopping& s) {
+                       s.fnForStopEffectSound();
+                       s._animal->effectForThanks();
+                   }),
+                   qx::delayStep(1), qx::weakStep(self, [](Shopping& s) { s.fnForRoundWon(); })});
 }
 
 // One step: it stops the shopper's actions, this list among them.
@@ -492,22 +467,17 @@ void Shopping::fnForChangeShelve(double time, double length) {
         if (round.bg) round.bg->runAction(engine::MoveBy(time, {length, 0}));
     }
     auto self = weakSelf();
-    runAction(*seq(call([self] {
-                       auto s = self.lock();
-                       if (!s) return;
-                       s->gate(false);
-                       s->_animal->fnForWalk();
-                   }),
-                   wait(time), call([self] {
-                       auto s = self.lock();
-                       if (!s) return;
-                       s->_animal->fnForStop();
-                       s->gate(true);
-                       s->playAgainSound();
-                   }),
-                   wait(0.5), call([self] {
-                       if (auto s = self.lock()) s->showAssociationNode();
-                   })));
+    line({qx::weakStep(self,
+                       [](Shopping& s) {
+                           s.gate(false);
+                           s._animal->fnForWalk();
+                       }),
+          qx::delayStep(time), qx::weakStep(self, [](Shopping& s) {
+              s._animal->fnForStop();
+              s.gate(true);
+              s.playAgainSound();
+          }),
+          qx::delayStep(0.5), qx::weakStep(self, [](Shopping& s) { s.showAssociationNode(); })});
 }
 
 void Shopping::fnForEnd() {

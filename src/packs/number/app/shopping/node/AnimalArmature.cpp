@@ -3,9 +3,9 @@
 #include <map>
 #include <vector>
 
-#include "engine/actions.h"
 #include "engine/context.h"
 #include "engine/error.h"
+#include "framework/action_lists.h"
 #include "framework/random.h"
 #include "packs/number/app/shopping/node/ShopperOwner.h"
 #include "packs/number/com/sound.h"
@@ -75,10 +75,7 @@ void AnimalArmature::fnForAnimalCycleEnd(const std::string& moveId) {
 void AnimalArmature::fnForInstructions() {
     lPlay(_moveKeys.fingerBegin, 0);
     effectForFinger();
-    std::vector<engine::ActionPtr> steps;
-    steps.push_back(std::make_unique<engine::Delay>(kFingerSeconds));
-    steps.push_back(std::make_unique<engine::CallFunc>([this] { lPlay(_moveKeys.fingerEnd, 0); }));
-    runAction(*engine::sequence(std::move(steps)));
+    line({qx::delayStep(kFingerSeconds), qx::fnStep([this] { lPlay(_moveKeys.fingerEnd, 0); })});
 }
 
 void AnimalArmature::fnForStandby() {

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "engine/actions.h"
 
 namespace number::shopping {
 
@@ -40,10 +39,7 @@ void AssociationNode::loadGood(const std::string& kind, const std::string& img) 
 }
 
 void AssociationNode::fnForBreathing() {
-    std::vector<engine::ActionPtr> bob;
-    bob.push_back(std::make_unique<engine::MoveBy>(1, engine::Vec2{0, -5}));
-    bob.push_back(std::make_unique<engine::MoveBy>(1, engine::Vec2{0, 5}));
-    runAction(engine::Repeat(engine::sequence(std::move(bob)), 0));
+    cycle({engine::ValueList{"moveBy", 1, engine::Vec2{0, -5}}, engine::ValueList{"moveBy", 1, engine::Vec2{0, 5}}});
 }
 
 }  // namespace number::shopping

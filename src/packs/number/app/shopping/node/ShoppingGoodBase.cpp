@@ -2,8 +2,7 @@
 
 #include <vector>
 
-#include "engine/actions.h"
-#include "engine/actions_extra.h"
+#include "framework/action_lists.h"
 
 namespace number::shopping {
 
@@ -40,13 +39,11 @@ void ShoppingGoodBase::fnForMoveBack(std::function<void()> fn) {
 void ShoppingGoodBase::fnForJumpTo(engine::Vec2 pointEnd, std::function<void()> fn) {
     setPosition(pointStart());
     unbindTouch();
-    std::vector<engine::ActionPtr> together;
-    together.push_back(std::make_unique<engine::CallFunc>([fn = std::move(fn)] {
-        if (fn) fn();
-    }));
-    together.push_back(std::make_unique<engine::JumpTo>(kJumpSeconds, pointEnd, kJumpHeight, 1));
-    together.push_back(std::make_unique<engine::ScaleTo>(kJumpSeconds, kJumpScale, kJumpScale));
-    runAction(*engine::spawn(std::move(together)));
+    union_({qx::fnStep([fn = std::move(fn)] {
+                if (fn) fn();
+            }),
+            engine::ValueList{"jumpTo", kJumpSeconds, pointEnd, kJumpHeight, 1},
+            engine::ValueList{"scaleTo", kJumpSeconds, kJumpScale}});
 }
 
 }  // namespace number::shopping

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/actions.h"
+#include "framework/action_lists.h"
 
 namespace number::shopping {
 
@@ -31,14 +31,14 @@ void ShoppingOtherGood::fnForMoveBack(std::function<void(ShoppingOtherGood&)> fn
 void ShoppingOtherGood::fnForError() {
     unbindTouch();
     auto start = pointStart();
-    std::vector<engine::ActionPtr> steps;
+    engine::ValueList steps;
     for (int i = 0; i < 7; ++i) {
         double dx = i % 2 == 0 ? kShakeWidth : -kShakeWidth;
-        steps.push_back(std::make_unique<engine::MoveTo>(kShakeStep, engine::Vec2{start.x + dx, start.y}));
+        steps.push_back(engine::ValueList{"moveTo", kShakeStep, engine::Vec2{start.x + dx, start.y}});
     }
-    steps.push_back(std::make_unique<engine::MoveTo>(kShakeStep, start));
-    steps.push_back(std::make_unique<engine::CallFunc>([this] { bindTouch(); }));
-    runAction(*engine::sequence(std::move(steps)));
+    steps.push_back(engine::ValueList{"moveTo", kShakeStep, start});
+    steps.push_back(qx::fnStep([this] { bindTouch(); }));
+    line(steps);
     if (fnForError_) fnForError_(*this);
 }
 
