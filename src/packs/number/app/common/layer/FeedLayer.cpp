@@ -237,17 +237,14 @@ void FeedLayer::fnForIsEatEnd() {
 
 void FeedLayer::fnForAddNumber(int k) {
     if (!_numberSprite) return;
-    auto self = weakSelf();
     _numberSprite->setVisible(false);
     auto big = CountEffects::flyNumber(*this, setup_.digitPrefix, k, _numberSprite->position(), setup_.ui + 2,
-                                       _numberSprite->scaleX(), [self, k] {
-                                           auto s = self.lock();
-                                           if (!s) return;
-                                           s->actionScale();
-                                           s->fnForResetEdgeParallelogramAction();
-                                           s->_numberSprite->setVisible(true);
-                                           s->_numberSprite->loadDisplay(k);
-                                       });
+                                       _numberSprite->scaleX(), qx::weakFn(weakSelf(), [k](FeedLayer& s) {
+                                           s.actionScale();
+                                           s.fnForResetEdgeParallelogramAction();
+                                           s._numberSprite->setVisible(true);
+                                           s._numberSprite->loadDisplay(k);
+                                       }));
     big->setName("flyingNumber");
 }
 

@@ -135,17 +135,13 @@ void MainBase::loadBgFishs() {
 }
 
 void MainBase::cycleLoadBubble() {
-    std::weak_ptr<engine::Node> self = weak();
-    auto pair = qx::fnStep([self] {
-        auto s = self.lock();
-        if (!s) return;
-        auto& layer = static_cast<MainBase&>(*s);
+    auto pair = qx::weakStep(*this, [](MainBase& layer) {
         int n = qx::RD::number(1, 2);
         layer.loadBubble("fish/bubble/bubble1.png", {700 + xOffset(), -10}, 10);
         if (n > 1) layer.loadBubble("fish/bubble/bubble2.png", {710 + xOffset(), -30}, 12.5);
     });
-    auto single = qx::fnStep([self] {
-        if (auto s = self.lock()) static_cast<MainBase&>(*s).loadBubble("fish/bubble/bubble1.png", {240 + xOffset(), -10}, 10);
+    auto single = qx::weakStep(*this, [](MainBase& layer) {
+        layer.loadBubble("fish/bubble/bubble1.png", {240 + xOffset(), -10}, 10);
     });
     cycle({pair, qx::delayStep(6)});
     cycle({single, qx::delayStep(7)});
@@ -175,11 +171,8 @@ void MainBase::loadCoud() {
         addChild(cloud, 0);
         cloud->setPosition(c.start);
         cloud->setScale(c.scale);
-        std::weak_ptr<engine::Node> weakCloud = cloud;
         double y = c.y;
-        auto back = qx::fnStep([weakCloud, y] {
-            if (auto n = weakCloud.lock()) n->setPosition(100, y);
-        });
+        auto back = qx::weakStep(cloud, [y](engine::Sprite& n) { n.setPosition(100, y); });
         cloud->line({ValueList{"moveTo", c.first, Vec2{w + 200, y}},
                      ValueList{"cycle", ValueList{ValueList{"moveTo", c.again, Vec2{w + 200, y}}, back}, 0}});
     }

@@ -65,15 +65,11 @@ std::string MainLogic::effectIWantNumberpath(int num) const {
 
 void MainLogic::fnForEnterSound() {
     auto self = weakSelf();
-    line({qx::delayStep(1), qx::fnStep([self] {
-               auto s = self.lock();
-               if (!s) return;
-               sound::lplaySound(s->isLobsterRound() ? "008050" : "008026");
-               s->bindTouch();
+    line({qx::delayStep(1), qx::weakStep(self, [](MainLogic& s) {
+               sound::lplaySound(s.isLobsterRound() ? "008050" : "008026");
+               s.bindTouch();
            }),
-          qx::delayStep(1.5), qx::fnStep([self] {
-              if (auto s = self.lock()) sound::lplaySound(s->effectIWantNumberpath(s->count_ - 5));
-          })});
+          qx::delayStep(1.5), qx::weakStep(self, [](MainLogic& s) { sound::lplaySound(s.effectIWantNumberpath(s.count_ - 5)); })});
 }
 
 // ---- the gear ----
@@ -278,9 +274,7 @@ void MainLogic::fnForSuccessFish(FishBase& fish) {
           })});
     if (_zuzu) fnForLineisVisible(_zuzu->fnForHappyAnimaeRandom());
     // The end of catching comes once, 1 s after the landing that reached the count.
-    if (last) line({qx::delayStep(1), qx::fnStep([self] {
-                        if (auto s = self.lock()) s->fnForIsEnd();
-                    })});
+    if (last) line({qx::delayStep(1), qx::weakStep(self, [](MainLogic& s) { s.fnForIsEnd(); })});
     seTisAllowFish(true);
 }
 
@@ -309,18 +303,15 @@ void MainLogic::fnForIsEnd() {
     loadFlowers();
     sound::lplaySound(kCheerSound);
     auto self = weakSelf();
-    line({qx::delayStep(1), qx::fnStep([self] {
-              if (auto s = self.lock()) s->fnForEnd();
-          })});
+    line({qx::delayStep(1), qx::weakStep(self, [](MainLogic& s) { s.fnForEnd(); })});
 }
 
 void MainLogic::fnForGuide() {
     auto self = weakSelf();
-    _backup->line({qx::delayStep(3), qx::fnStep([self] {
-                       auto s = self.lock();
-                       if (!s || s->_clearframeFishs.empty()) return;
-                       s->fnForClearFishsShake(true);
-                       s->loadFinger(s->_clearframeFishs.front()->position());
+    _backup->line({qx::delayStep(3), qx::weakStep(self, [](MainLogic& s) {
+                       if (s._clearframeFishs.empty()) return;
+                       s.fnForClearFishsShake(true);
+                       s.loadFinger(s._clearframeFishs.front()->position());
                    })});
 }
 
@@ -350,9 +341,7 @@ void MainLogic::fnForEnd() {
     loadBuckets();
     if (_zuzu) _zuzu->_armature->getBone(ZuzuArmature::kBucketBone).hide();
     auto self = weakSelf();
-    line({qx::delayStep(1.2), qx::fnStep([self] {
-              if (auto s = self.lock()) s->fnForNumberBindTouch();
-          })});
+    line({qx::delayStep(1.2), qx::weakStep(self, [](MainLogic& s) { s.fnForNumberBindTouch(); })});
 }
 
 void MainLogic::fnForNumberBindTouch() {
@@ -384,27 +373,20 @@ void MainLogic::fnForFishsJumpto(PulseSprite& node) {
     node.unbindTouch();
     node.setLocalZ(ZoderConfig::ui + 2);
     auto self = weakSelf();
-    std::weak_ptr<engine::Node> weakNode = node.weak();
-    auto lower = qx::fnStep([weakNode] {
-        if (auto s = weakNode.lock()) s->setLocalZ(ZoderConfig::ui + 1);
+    auto lower = qx::weakStep(node, [](PulseSprite& n) { n.setLocalZ(ZoderConfig::ui + 1); });
+    auto pulse = qx::weakStep(self, [](MainLogic& s) {
+        if (s._bucketb) s._bucketb->actionScale();
+        if (s._bucketf) s._bucketf->actionScale();
     });
-    auto pulse = qx::fnStep([self] {
-        auto s = self.lock();
-        if (!s) return;
-        if (s->_bucketb) s->_bucketb->actionScale();
-        if (s->_bucketf) s->_bucketf->actionScale();
-    });
-    auto land = qx::fnStep([self, n] {
-        auto s = self.lock();
-        if (!s) return;
-        s->loadWaters();
+    auto land = qx::weakStep(self, [n](MainLogic& s) {
+        s.loadWaters();
         sound::lplaySound(kBucketLandSound);
-        s->loadBucketBoom(n);
-        if (s->_bucketNumber) {
-            s->_bucketNumber->setVisible(true);
-            s->_bucketNumber->loadDisplay(n);
+        s.loadBucketBoom(n);
+        if (s._bucketNumber) {
+            s._bucketNumber->setVisible(true);
+            s._bucketNumber->loadDisplay(n);
         }
-        s->fnForIsChangeScene();
+        s.fnForIsChangeScene();
     });
     using engine::ValueList;
     node.line({ValueList{"union", qx::lineStep({qx::delayStep(0.3), lower, qx::delayStep(0.2), pulse}),
@@ -417,15 +399,11 @@ void MainLogic::fnForIsChangeScene() {
     _isClickEnd = true;
     LStatix::sendStatixFishBucketEnd();
     auto self = weakSelf();
-    line({qx::delayStep(1), qx::fnStep([self] {
-              auto s = self.lock();
-              if (!s) return;
+    line({qx::delayStep(1), qx::weakStep(self, [](MainLogic& s) {
               sound::lplaySound(kCheerSound);
-              s->loadFlowers();
+              s.loadFlowers();
           }),
-          qx::delayStep(4), qx::fnStep([self] {
-              if (auto s = self.lock()) s->fnForHandOver();
-          })});
+          qx::delayStep(4), qx::weakStep(self, [](MainLogic& s) { s.fnForHandOver(); })});
 }
 
 void MainLogic::fnForHandOver() {

@@ -271,17 +271,14 @@ void Main::fnForAddNumber(int count, engine::Vec2 point) {
         _numberSprite->setVisible(false);
         target = _numberSprite->scaleX();
     }
-    auto self = weakSelf();
     auto big = CountEffects::flyNumber(*this, kNumberPrefix, count, point, ZoderConfig::flyingNumber, target,
-                                       [self, count] {
-                                           auto s = self.lock();
-                                           if (!s) return;
-                                           s->actionScale();
-                                           if (s->_numberSprite) {
-                                               s->_numberSprite->setVisible(true);
-                                               s->_numberSprite->loadDisplay(count);
+                                       qx::weakFn(weakSelf(), [count](Main& s) {
+                                           s.actionScale();
+                                           if (s._numberSprite) {
+                                               s._numberSprite->setVisible(true);
+                                               s._numberSprite->loadDisplay(count);
                                            }
-                                       });
+                                       }));
     big->setName("goodsFlyingNumber");
 }
 

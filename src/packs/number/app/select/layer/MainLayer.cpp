@@ -104,13 +104,8 @@ void Main::loadUIs() {
         params.img = signImage(key);
         params.pnSubmit = true;
         params.scale = kSignScale;
-        auto weak = std::weak_ptr<Node>(weak_from_this());
-        params.endTouchBegin = [weak, key] {
-            if (auto self = weak.lock()) static_cast<Main&>(*self).chooseBySign(key);
-        };
-        params.endTouch = [weak, key] {
-            if (auto self = weak.lock()) static_cast<Main&>(*self).leaveBySign(key);
-        };
+        params.endTouchBegin = qx::weakFn(*this, [key](Main& m) { m.chooseBySign(key); });
+        params.endTouch = qx::weakFn(*this, [key](Main& m) { m.leaveBySign(key); });
         auto sign = LTools::loadCommonButton(params);
         sign->setName("select.sign." + key);
         cp(*sign, place.x + xOffset(place.withXOffset), place.y);
@@ -140,15 +135,13 @@ void Main::loadRenderOtherwise() {
     sound::lplaymMusic(kMusic);
     bindTouch();
     unbindTouch();
-    auto weak = std::weak_ptr<Node>(weak_from_this());
-    line({qx::fnStep([weak] { if (auto n = weak.lock()) n->unbindTouch(); }), qx::delayStep(kTouchBlockSeconds),
-          qx::fnStep([weak] { if (auto n = weak.lock()) n->bindTouch(); })});
+    line({qx::weakStep(*this, [](Main& m) { m.unbindTouch(); }), qx::delayStep(kTouchBlockSeconds),
+          qx::weakStep(*this, [](Main& m) { m.bindTouch(); })});
     randomBulidFlash();
 }
 
 void Main::randomBulidFlash() {
-    auto weak = std::weak_ptr<Node>(weak_from_this());
-    cycle({qx::delayStep(kFlashInterval), qx::fnStep([weak] { if (auto n = weak.lock()) static_cast<Main&>(*n).flashNext(); })});
+    cycle({qx::delayStep(kFlashInterval), qx::weakStep(*this, [](Main& m) { m.flashNext(); })});
 }
 
 void Main::flashNext() {

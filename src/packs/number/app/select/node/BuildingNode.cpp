@@ -36,10 +36,8 @@ void BuildingNode::changeToWhiteSide() { show(_whiteImg); }
 void BuildingNode::changeToNullSide() { show(_img); }
 
 void BuildingNode::flash() {
-    auto weak = std::weak_ptr<Node>(weak_from_this());
-    auto white = [weak] { if (auto n = weak.lock()) static_cast<BuildingNode&>(*n).changeToWhiteSide(); };
-    auto plain = [weak] { if (auto n = weak.lock()) static_cast<BuildingNode&>(*n).changeToNullSide(); };
-    cycle({qx::fnStep(white), qx::delayStep(kFlashStep), qx::fnStep(plain), qx::delayStep(kFlashStep)},
+    cycle({qx::weakStep(*this, [](BuildingNode& b) { b.changeToWhiteSide(); }), qx::delayStep(kFlashStep),
+           qx::weakStep(*this, [](BuildingNode& b) { b.changeToNullSide(); }), qx::delayStep(kFlashStep)},
           kFlashRounds);
 }
 
@@ -48,13 +46,9 @@ BuildingOwner* BuildingNode::owner() const { return dynamic_cast<BuildingOwner*>
 void BuildingNode::enterScene() {
     unbindTouch();
     if (auto* o = owner()) o->allBuildWithNullSide();
-    auto weak = std::weak_ptr<Node>(weak_from_this());
-    line({qx::fnStep([weak] { if (auto n = weak.lock()) static_cast<BuildingNode&>(*n).changeToWhiteSide(); }),
-          qx::delayStep(kEnterDelay),
-          qx::fnStep([weak] { if (auto n = weak.lock()) buttonLayerOf(*n).releaseTex(); }),
-          qx::fnStep([weak] {
-              if (auto n = weak.lock()) host::app().game.enterScene(static_cast<BuildingNode&>(*n)._sceneName);
-          })});
+    line({qx::weakStep(*this, [](BuildingNode& b) { b.changeToWhiteSide(); }), qx::delayStep(kEnterDelay),
+          qx::weakStep(*this, [](BuildingNode& b) { buttonLayerOf(b).releaseTex(); }),
+          qx::weakStep(*this, [](BuildingNode& b) { host::app().game.enterScene(b._sceneName); })});
 }
 
 engine::TouchClaim BuildingNode::onTouchBegan(double, double) {

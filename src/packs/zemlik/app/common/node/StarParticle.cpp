@@ -55,15 +55,12 @@ void StarParticle::onRender() {
         addChild(star, startZ(i));
         particles.push_back(star);
         ValueList orbit;
-        std::weak_ptr<engine::Node> weak = star;
         for (int k = 0; k < kPoints; ++k) {
             const int from = (i - 1 + k) % kPoints + 1;
             const int to = from % kPoints + 1;
             if (from == 3 || from == 4) {
                 const int z = from == 3 ? -1 : 1;
-                orbit.push_back(qx::fnStep([weak, z] {
-                    if (auto s = weak.lock()) s->setLocalZ(z);
-                }));
+                orbit.push_back(qx::weakStep(star, [z](engine::Node& s) { s.setLocalZ(z); }));
             }
             orbit.push_back(ValueList{"union", ValueList{"moveTo", leg, orbitPoint(to)}, ValueList{"scaleTo", leg, scaleAt(to)}});
         }

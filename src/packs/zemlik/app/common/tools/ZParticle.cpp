@@ -10,10 +10,10 @@ namespace zemlik::ZParticle {
 void loadParticle(double x, double y, engine::Node& parentNode) {
     sound::playEffect(kTouchSound);
     int k = qx::RD::number(2, 5);
-    std::weak_ptr<engine::Node> parent = parentNode.weak();
-    parentNode.cycle({qx::fnStep([parent, x, y] {
-                          if (auto p = parent.lock()) particleAnimationFactory(kButterflyPrefix, 4, 1.0 / 4, x, y, *p);
-                      }),
+    parentNode.cycle({qx::weakStep(parentNode,
+                                   [x, y](engine::Node& p) {
+                                       particleAnimationFactory(kButterflyPrefix, 4, 1.0 / 4, x, y, p);
+                                   }),
                       qx::delayStep(0.05)},
                      k);
 }

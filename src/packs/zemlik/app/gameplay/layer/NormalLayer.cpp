@@ -92,11 +92,8 @@ void Normal::setStarActions(const std::array<std::shared_ptr<engine::Sprite>, 5>
     stars[0]->cycle(twinkle);
     ValueList starts;
     for (size_t i = 1; i < stars.size(); ++i) {
-        std::weak_ptr<engine::Node> star = stars[i];
         starts.push_back(qx::delayStep(0.5));
-        starts.push_back(qx::fnStep([star, twinkle] {
-            if (auto s = star.lock()) s->cycle(twinkle);
-        }));
+        starts.push_back(qx::weakStep(stars[i], [twinkle](engine::Node& s) { s.cycle(twinkle); }));
     }
     stars[0]->line(starts);
 }

@@ -62,9 +62,8 @@ void Main::loadCactusRow() {
     }
     currentCactus = cactusTab[1];
     // After its lean (0.5 s turn, 0.5 s shift) the first cactus comes into the centre.
-    std::weak_ptr<engine::Node> first = currentCactus;
-    line({qx::delayStep(1.0), qx::fnStep([first, centre] {
-              if (auto c = first.lock()) static_cast<CactusSprite&>(*c).showCenterAction(centre + Vec2{0, 15}, centre);
+    line({qx::delayStep(1.0), qx::weakStep(currentCactus, [centre](CactusSprite& c) {
+              c.showCenterAction(centre + Vec2{0, 15}, centre);
           })});
 }
 
