@@ -92,9 +92,11 @@ void addWinMonster(int gamelevel) {
     auto rise = qx::weakFn(monster, [h](winMonster& m) {
         boardEntry();
         if (auto board = state().window.lock())
-            board->line({qx::delayStep(0.4), qx::weakStep(board, [](engine::Sprite& b) { b.setLocalZ(kBoardRaisedZ); })});
-        m.union_({qx::easeStep("out", engine::ValueList{"jumpTo", 0.6, engine::Vec2{m.pos().x, h / 2 + 90}, 300, 1}, 0.9),
-                  qx::easeStep("out", engine::ValueList{"scaleTo", 0.6, 0.6}, 0.9)});
+            board->line(
+                {qx::delayStep(0.4), qx::weakStep(board, [](engine::Sprite& b) { b.setLocalZ(kBoardRaisedZ); })});
+        m.union_(
+            {qx::easeStep("out", engine::ValueList{"jumpTo", 0.6, engine::Vec2{m.pos().x, h / 2 + 90}, 300, 1}, 0.9),
+             qx::easeStep("out", engine::ValueList{"scaleTo", 0.6, 0.6}, 0.9)});
     });
     monster->line({action.step(), qx::fnStep([] { stopLoadFlower(); }), qx::delayStep(0.2), qx::fnStep(rise)});
 }
@@ -122,7 +124,8 @@ void loadFlower() {
     auto layer = windowLayer();
     if (!layer) return;
     state().flowerStarted = true;
-    layer->cycle({qx::delayStep(0.2), qx::fnStep([] { Flower_Down(qx::RD::number(0, int(qx::V::w())), qx::V::h() + 50); })});
+    layer->cycle(
+        {qx::delayStep(0.2), qx::fnStep([] { Flower_Down(qx::RD::number(0, int(qx::V::w())), qx::V::h() + 50); })});
 }
 
 void stopLoadFlower() {

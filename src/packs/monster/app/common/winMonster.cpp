@@ -90,9 +90,11 @@ qx::ListAction winMonster::getAction() {
     auto move = [](double s, double px, double py) { return engine::Value(engine::ValueList{"moveTo", s, engine::Vec2{px, py}}); };
     engine::Value cheer = qx::fnStep([] { sound::playSound("effect/reward/dancehappily.mp3"); });
     if (_index != 2) {
-        return qx::A::line({qx::easeStep("elasticOut", move(1, x, floor), 1),
-                            engine::ValueList{"union", qx::lineStep({move(0.5, x + 180, floor), move(1, x - 180, floor), move(0.5, x, floor)}),
-                                              dance().step(), cheer}});
+        return qx::A::line(
+            {qx::easeStep("elasticOut", move(1, x, floor), 1),
+             engine::ValueList{"union",
+                               qx::lineStep({move(0.5, x + 180, floor), move(1, x - 180, floor), move(0.5, x, floor)}),
+                               dance().step(), cheer}});
     }
     auto turns = [](double degrees, int n) {
         engine::ValueList l;

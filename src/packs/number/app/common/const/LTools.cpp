@@ -105,10 +105,10 @@ void CommonButton::onTouchMoved(double, double) {}
 void CommonButton::onTouchEnded(double, double) {
     if (button_.endTouchBegin) button_.endTouchBegin();
     auto endTouch = button_.endTouch;
-    using engine::Value;
     using engine::ValueList;
-    line({Value(qx::easeStep("out", Value(ValueList{"scaleTo", 0.2, scale_}), 1)),
-          Value(qx::fnStep([endTouch] { if (endTouch) endTouch(); }))});
+    line({qx::easeStep("out", ValueList{"scaleTo", 0.2, scale_}, 1), qx::fnStep([endTouch] {
+              if (endTouch) endTouch();
+          })});
 }
 
 namespace LTools {
@@ -116,7 +116,6 @@ namespace LTools {
 namespace {
 
 double lift() { return globals().consts.L_Y_FACTOR_CORE; }
-
 
 }  // namespace
 
@@ -215,7 +214,8 @@ void aroundParticle(engine::Vec2 centerPos, engine::Node& parentNode, double wid
             auto moves = [&] {
                 return engine::ValueList{
                     "union",
-                    qx::easeStep(i == 1 ? "out" : "inout", engine::ValueList{"moveBy", legTime, engine::Vec2{d * legWidth, 0}}, 1.8),
+                    qx::easeStep(i == 1 ? "out" : "inout",
+                                 engine::ValueList{"moveBy", legTime, engine::Vec2{d * legWidth, 0}}, 1.8),
                     engine::ValueList{"moveBy", legTime, engine::Vec2{0, height / count}}};
             };
             if (auto particle = engine::ParticleSystem::create(pathPrefix + ".plist")) {

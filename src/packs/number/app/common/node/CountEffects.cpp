@@ -54,7 +54,8 @@ std::shared_ptr<NumberSprite> flyNumber(engine::Node& parent, const std::string&
     parent.addChild(big, z);
     big->changeDisplay(count);
     big->setScale(4);
-    big->line({engine::ValueList{"scaleTo", kNumberShrinkSeconds, targetScale}, qx::fnStep([landed = std::move(landed)] {
+    big->line({engine::ValueList{"scaleTo", kNumberShrinkSeconds, targetScale},
+               qx::fnStep([landed = std::move(landed)] {
                    if (landed) landed();
                }),
                engine::ValueList{"remove"}});

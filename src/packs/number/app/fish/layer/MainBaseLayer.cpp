@@ -449,8 +449,9 @@ void MainBase::loadFinger(Vec2 point) {
     addChild(_finger, ZoderConfig::ui + 1);
     _finger->setPosition(point + Vec2{30, -30});
     _finger->setScale(0.6);
-    _finger->cycle({qx::framesStep("fish/finger/finger", 3, 0.1),
-                    qx::framesStep({"fish/finger/finger3.png", "fish/finger/finger2.png", "fish/finger/finger1.png"}, 0.1)});
+    _finger->cycle(
+        {qx::framesStep("fish/finger/finger", 3, 0.1),
+         qx::framesStep({"fish/finger/finger3.png", "fish/finger/finger2.png", "fish/finger/finger1.png"}, 0.1)});
 }
 
 void MainBase::removeFinger() {
@@ -460,7 +461,8 @@ void MainBase::removeFinger() {
 }
 
 std::shared_ptr<engine::ParticleSystem> MainBase::loadFlower(int id) {
-    auto flower = CountEffects::addParticle(*this, kFlowersParticle, LTools::CP(qx::V::w() / 2, 620), ZoderConfig::ui + 3);
+    auto flower =
+        CountEffects::addParticle(*this, kFlowersParticle, LTools::CP(qx::V::w() / 2, 620), ZoderConfig::ui + 3);
     if (flower) {
         flower->setTexture("common/particle/flowers/" + std::to_string(id) + ".png");
         flower->setEmissionRate(10);

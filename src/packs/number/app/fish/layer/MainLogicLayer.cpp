@@ -65,11 +65,14 @@ std::string MainLogic::effectIWantNumberpath(int num) const {
 
 void MainLogic::fnForEnterSound() {
     auto self = weakSelf();
-    line({qx::delayStep(1), qx::weakStep(self, [](MainLogic& s) {
-               sound::lplaySound(s.isLobsterRound() ? "008050" : "008026");
-               s.bindTouch();
-           }),
-          qx::delayStep(1.5), qx::weakStep(self, [](MainLogic& s) { sound::lplaySound(s.effectIWantNumberpath(s.count_ - 5)); })});
+    line({qx::delayStep(1),
+          qx::weakStep(self,
+                       [](MainLogic& s) {
+                           sound::lplaySound(s.isLobsterRound() ? "008050" : "008026");
+                           s.bindTouch();
+                       }),
+          qx::delayStep(1.5),
+          qx::weakStep(self, [](MainLogic& s) { sound::lplaySound(s.effectIWantNumberpath(s.count_ - 5)); })});
 }
 
 // ---- the gear ----

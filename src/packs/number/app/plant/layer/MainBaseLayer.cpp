@@ -203,7 +203,8 @@ void MainBase::loadSeedBags(const std::string& id) {
               }),
               qx::delayStep(kSproutDelay), qx::weakStep(*this, [id, i](MainBase& layer) {
                   layer.loadPlants(id, i);
-                  layer.loadParticleTranslate(i, layer._moundVector.at(size_t(i - 1))->position() + engine::Vec2{0, 50});
+                  layer.loadParticleTranslate(i,
+                                              layer._moundVector.at(size_t(i - 1))->position() + engine::Vec2{0, 50});
                   layer._paneNode->fnForChangeNumber(i);
               })});
     }
@@ -214,7 +215,8 @@ void MainBase::loadSeed(const std::string& id, engine::Vec2 point) {
     seed->setName("plantSeed");
     seed->setPosition(point);
     addChild(seed, ZoderConfig::seed);
-    seed->line({engine::ValueList{"union", engine::ValueList{"jumpBy", 0.5, engine::Vec2{-60, -70}, 50, 1}, engine::ValueList{"rotateBy", 0.5, 30}},
+    seed->line({engine::ValueList{"union", engine::ValueList{"jumpBy", 0.5, engine::Vec2{-60, -70}, 50, 1},
+                                  engine::ValueList{"rotateBy", 0.5, 30}},
                 engine::ValueList{"remove"}});
 }
 

@@ -38,7 +38,8 @@ void MainLogic::fnForSeedBagShake() {
 }
 
 void MainLogic::fnForEnterSound() {
-    _backUp->line({qx::weakStep(*this, [](MainLogic& l) { l.unbindTouch(); }), qx::delayStep(0.5), qx::weakStep(*this, [](MainLogic& l) {
+    _backUp->line({qx::weakStep(*this, [](MainLogic& l) { l.unbindTouch(); }), qx::delayStep(0.5),
+                   qx::weakStep(*this, [](MainLogic& l) {
                        l.playEnterSound();
                        if (!l.broken_) l.bindTouch();
                    })});
@@ -77,7 +78,8 @@ engine::Value MainLogic::getSoundAction(const std::string& id) const {
     std::string voice = effectPlantSoundId(id);
     double d = host::app().nv.soundDuration(sound::getFullPath("effect/" + voice + ".mp3"), 1) + 0.2;
     int n = count();
-    return qx::lineStep({qx::fnStep([this_n = n] { sound::lplaySound(PlantSoundConfig::numberVoice(this_n)); }), qx::delayStep(1), qx::fnStep([voice] { sound::lplaySound(voice); }), qx::delayStep(d)});
+    return qx::lineStep({qx::fnStep([this_n = n] { sound::lplaySound(PlantSoundConfig::numberVoice(this_n)); }),
+                         qx::delayStep(1), qx::fnStep([voice] { sound::lplaySound(voice); }), qx::delayStep(d)});
 }
 
 std::string MainLogic::effectPlantSoundId(const std::string& id) const {
@@ -140,9 +142,10 @@ void MainLogic::fnForGrowUp(const std::shared_ptr<PlantBase>& plant, ToolBase& t
     _plantGrowVector.push_back(plant);
     std::string key = tool.id();
     tool.unbindTouch();  // at once: the list's first step only runs on the next frame
-    tool.line({engine::ValueList{"moveTo", 0.3, plant->position() + engine::Vec2{100, 150}}, qx::weakStep(tool, [](ToolBase& t) { t.fnForGrowAble(); }),
-               qx::delayStep(2), qx::weakStep(plant, [key](PlantBase& p) { p.fnForGrowup(key); }),
-               qx::delayStep(1), engine::ValueList{"remove"}});
+    tool.line({engine::ValueList{"moveTo", 0.3, plant->position() + engine::Vec2{100, 150}},
+               qx::weakStep(tool, [](ToolBase& t) { t.fnForGrowAble(); }), qx::delayStep(2),
+               qx::weakStep(plant, [key](PlantBase& p) { p.fnForGrowup(key); }), qx::delayStep(1),
+               engine::ValueList{"remove"}});
     fnForCollect();
 }
 
@@ -152,12 +155,15 @@ void MainLogic::fnForCollect() {
     fnForStatixToolEnd(_toolName);
     LStatix::sendStatixPlantGrowup();
     _number = 0;
-    line({qx::delayStep(3), qx::weakStep(*this, [](MainLogic& l) {
-              sound::lplaySound(PlantSoundConfig::kGrownVoice);
-              l.loadFlowers();
-              sound::lplaySound(PlantSoundConfig::kCheer);
-          }),
-          qx::delayStep(2), qx::weakStep(*this, [](MainLogic& l) { l.loadBasket(); }), qx::delayStep(2), qx::weakStep(*this, [](MainLogic& l) {
+    line({qx::delayStep(3),
+          qx::weakStep(*this,
+                       [](MainLogic& l) {
+                           sound::lplaySound(PlantSoundConfig::kGrownVoice);
+                           l.loadFlowers();
+                           sound::lplaySound(PlantSoundConfig::kCheer);
+                       }),
+          qx::delayStep(2), qx::weakStep(*this, [](MainLogic& l) { l.loadBasket(); }), qx::delayStep(2),
+          qx::weakStep(*this, [](MainLogic& l) {
               for (auto& plant : l._plantGrowVector) {
                   plant->setCanFruit(true);
                   plant->fnForPlayScale();
@@ -170,7 +176,8 @@ void MainLogic::fnForCollect() {
 
 void MainLogic::fnForPlayScaleSound(const std::string& id) {
     double t = PlantSoundConfig::fruitPulsePeriod(id).value_or(4);
-    _backUp->cycle({qx::delayStep(t / 2), qx::fnStep([] { sound::lplaySound(PlantSoundConfig::kFruitPulse); }), qx::delayStep(t / 2)});
+    _backUp->cycle({qx::delayStep(t / 2), qx::fnStep([] { sound::lplaySound(PlantSoundConfig::kFruitPulse); }),
+                    qx::delayStep(t / 2)});
 }
 
 engine::Vec2 MainLogic::getJumpEndPiont(int id) const {

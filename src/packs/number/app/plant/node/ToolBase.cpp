@@ -55,13 +55,14 @@ void ToolBase::fnForShow(double time, std::function<void()> fun) {
               if (fun) fun();
               if (auto tool = self.lock()) static_cast<ToolBase&>(*tool).loadParticle();
           }),
-          engine::ValueList{"scaleTo", 0.15, 1.3, 0.7}, engine::ValueList{"scaleTo", 0.15, 1.0, 1.0}, engine::ValueList{"scaleTo", 0.2, 1.2, 0.8},
-          engine::ValueList{"scaleTo", 0.2, 1.0, 1.0}});
+          engine::ValueList{"scaleTo", 0.15, 1.3, 0.7}, engine::ValueList{"scaleTo", 0.15, 1.0, 1.0},
+          engine::ValueList{"scaleTo", 0.2, 1.2, 0.8}, engine::ValueList{"scaleTo", 0.2, 1.0, 1.0}});
 }
 
 void ToolBase::fnForMoveBack() {
     unbindTouch();
-    line({engine::ValueList{"moveTo", kMoveBackSeconds, _pointStart}, qx::weakStep(*this, [](ToolBase& tool) { tool.bindTouch(); })});
+    line({engine::ValueList{"moveTo", kMoveBackSeconds, _pointStart},
+          qx::weakStep(*this, [](ToolBase& tool) { tool.bindTouch(); })});
 }
 
 std::shared_ptr<engine::ParticleSystem> ToolBase::loadParticle() {

@@ -39,13 +39,17 @@ void BeeFatSprite::onRender() {
           ValueList{"rotateBy", 0.25, -5.0}, ValueList{"rotateBy", 0.5, 10.0}, ValueList{"rotateBy", 0.5, -10.0},
           ValueList{"rotateBy", 0.5, 10.0}, ValueList{"rotateBy", 0.5, -10.0}, ValueList{"rotateBy", 0.25, 5.0},
           qx::weakStep(*this, [](BeeFatSprite& b) { b.flyOff(); })});
-    line({qx::delayStep(0.6), qx::weakStep(*this, [](BeeFatSprite& b) {
-              auto* p = b.beeParent();
-              const int n = p ? p->beeSound : 1;
-              b.soundFatBeeHello = sound::playEffect(std::string(kHelloPrefix) + std::to_string(n) + ".mp3");
-              if (p) p->beeSound = n % 3 + 1;
-          }),
-          qx::delayStep(1.0), qx::weakStep(*this, [](BeeFatSprite& b) { b.soundFatBeeStruggle = sound::playEffect(kStruggle); })});
+    line({qx::delayStep(0.6),
+          qx::weakStep(*this,
+                       [](BeeFatSprite& b) {
+                           auto* p = b.beeParent();
+                           const int n = p ? p->beeSound : 1;
+                           b.soundFatBeeHello =
+                               sound::playEffect(std::string(kHelloPrefix) + std::to_string(n) + ".mp3");
+                           if (p) p->beeSound = n % 3 + 1;
+                       }),
+          qx::delayStep(1.0),
+          qx::weakStep(*this, [](BeeFatSprite& b) { b.soundFatBeeStruggle = sound::playEffect(kStruggle); })});
 }
 
 void BeeFatSprite::popOut() {

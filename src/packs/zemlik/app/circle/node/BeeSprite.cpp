@@ -96,8 +96,9 @@ engine::TouchClaim BeeSprite::onTouchBegan(double, double) {
 }
 
 void BeeSprite::beeFlotage() {
-    cycle(ValueList(1, ValueList{"union", qx::framesStep(kHover, 9, 1.0 / 9),
-                                 qx::lineStep({ValueList{"moveBy", 0.5, Vec2{0, 20}}, ValueList{"moveBy", 0.5, Vec2{0, -20}}})}));
+    cycle(ValueList(
+        1, ValueList{"union", qx::framesStep(kHover, 9, 1.0 / 9),
+                     qx::lineStep({ValueList{"moveBy", 0.5, Vec2{0, 20}}, ValueList{"moveBy", 0.5, Vec2{0, -20}}})}));
 }
 
 }  // namespace zemlik::circle

@@ -124,7 +124,8 @@ void BaseMain::bindTouchTile() {
 }
 
 engine::TouchClaim BaseMain::onTitleTouch() {
-    title_->line({getActionScaleAndMove(1.01, {0, -10}), qx::weakStep(*this, [](BaseMain& m) { m.soundTitle_ = sound::playEffect(kTitleSound); }),
+    title_->line({getActionScaleAndMove(1.01, {0, -10}),
+                  qx::weakStep(*this, [](BaseMain& m) { m.soundTitle_ = sound::playEffect(kTitleSound); }),
                   getActionScaleAndMove(1.0, {0, 10})});
     return qx::SIGN_TOUCH_BEGAN_SWALLOWS;
 }
