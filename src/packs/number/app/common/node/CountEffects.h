@@ -43,6 +43,7 @@ std::shared_ptr<engine::ParticleSystem> loadFramBornParticle(engine::Node& paren
 std::shared_ptr<engine::ParticleSystem> loadParticleBoom(engine::Node& parent, int count, engine::Vec2 point, int z,
                                                          const std::string& file = kBoomParticle);
 
+// Pulses the node about its resting scale.
 void actionScale(engine::Node& node, double restScale, const Pulse& pulse = kPanelPulse);
 
 // The image of count under prefix at point, said aloud, at scale 4; shrinks to targetScale in
