@@ -186,8 +186,9 @@ std::string screenRoad(int width, int height, double moveCentre) {
     squash.moment(0.1, "title pressed", *welcome->title());
     // The welcome scene entered while the pack is on its choice page shows its shapes itself.
     zemlik::ControllInfo::get().curSceneName = "select";
+    const engine::Scene* first = h->scene();
     h->app().game.enterScene("gameplay");
-    tl.untilScene(*h, "gameplay");
+    tl.untilScene(*h, "gameplay", first);
     road.moment("welcome layer in its shape-choice state");
     tl.at(2.0);
     road.moment("its shapes dropped in", *h->findType<Welcome>());

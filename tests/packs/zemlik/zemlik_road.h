@@ -58,10 +58,9 @@ public:
         road_.moment(label + " (" + seconds(t) + ")", root);
     }
 
-    // Steps frames until a new scene `name` runs (at most 10 s) and restarts there: the frame that
-    // built it is its time 0.
-    void untilScene(testing_support::Harness& h, const std::string& name) {
-        const engine::Scene* old = h.scene();
+    // Steps frames until the scene `name` runs (at most 10 s; a scene other than `old` when given)
+    // and restarts there: the frame that built it is its time 0.
+    void untilScene(testing_support::Harness& h, const std::string& name, const engine::Scene* old = nullptr) {
         auto arrived = [&] { return h.scene() && h.scene() != old && h.scene()->sceneName == name; };
         for (int i = 0; i < 600 && !arrived(); ++i) road_.frames(1);
         ASSERT_TRUE(arrived()) << "no scene " << name;
