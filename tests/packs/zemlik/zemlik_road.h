@@ -44,6 +44,7 @@ inline engine::Vec2 centre(const std::shared_ptr<engine::Node>& n) {
 class Timeline {
 public:
     explicit Timeline(Road& road) : road_(road), start_(road.frame()) {}
+    Timeline(Road& road, int startFrame) : road_(road), start_(startFrame) {}
     void restart() { start_ = road_.frame(); }
     void at(double t) {
         const int f = start_ + int(std::lround(t * 60));
