@@ -11,6 +11,7 @@
 #include "packs/zemlik/app/oval/layer/MainLayer.h"
 #include "packs/zemlik/app/oval/layer/RainLayer.h"
 #include "packs/zemlik/app/oval/node/CactusSprite.h"
+#include "packs/zemlik/honeycomb.h"
 #include "packs/zemlik/shapes_fixture.h"
 
 namespace {
@@ -147,24 +148,11 @@ protected:
         return int(h.findAll([](engine::Node& n) { return dynamic_cast<zemlik::circle::BeeFatSprite*>(&n) != nullptr; })
                        .size());
     }
-    // A point of the honeycomb that no bee covers.
     void tapHoneycomb() {
         auto main = std::dynamic_pointer_cast<zemlik::circle::Main>(shapeScene()->getMainLayer());
-        auto box = main->honeycomb()->worldBoundingBox();
-        auto bees = h.findAll([](engine::Node& n) {
-            return dynamic_cast<zemlik::circle::BeeSprite*>(&n) != nullptr ||
-                   dynamic_cast<zemlik::circle::BeeFatSprite*>(&n) != nullptr;
-        });
-        for (double fy = 0.05; fy < 1; fy += 0.1)
-            for (double fx = 0.05; fx < 1; fx += 0.1) {
-                Vec2 p{box.origin.x + fx * box.size.width, box.origin.y + fy * box.size.height};
-                bool covered = false;
-                for (auto& b : bees) covered |= b->worldBoundingBox().contains(p);
-                if (covered) continue;
-                h.tap(p.x, p.y);
-                return;
-            }
-        ADD_FAILURE() << "the bees cover the whole honeycomb";
+        auto p = zemlik_test::freeHoneycombPoint(h, *main);
+        ASSERT_TRUE(p) << "the bees cover the whole honeycomb";
+        h.tap(p->x, p->y);
     }
 };
 

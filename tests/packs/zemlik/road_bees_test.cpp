@@ -14,6 +14,7 @@
 #include "packs/zemlik/app/circle/node/BeeFatSprite.h"
 #include "packs/zemlik/app/circle/node/BeeSprite.h"
 #include "packs/zemlik/app/common/scene/ZemlikScene.h"
+#include "packs/zemlik/honeycomb.h"
 #include "packs/zemlik/zemlik_road.h"
 
 namespace {
@@ -25,14 +26,9 @@ using zemlik_road::centre;
 using zemlik_road::Road;
 using zemlik_road::Timeline;
 
-class BeesRoad : public ::testing::Test {
+class BeesRoad : public zemlik_road::ShapeSceneRoad {
 protected:
-    BeesRoad() : h(zemlik_road::harness()), road(*h), tl(road) {}
-
-    zemlik::circle::Main& circle() const {
-        auto* scene = dynamic_cast<zemlik::ZemlikScene*>(h->scene());
-        return *std::dynamic_pointer_cast<zemlik::circle::Main>(scene->getMainLayer());
-    }
+    zemlik::circle::Main& circle() const { return main<zemlik::circle::Main>(); }
     template <class Bee>
     std::vector<std::shared_ptr<Bee>> bees() const {
         std::vector<std::shared_ptr<Bee>> out;
@@ -40,27 +36,11 @@ protected:
             out.push_back(std::static_pointer_cast<Bee>(n));
         return out;
     }
-    // A point of the honeycomb that no bee covers (bees claim their touches).
     void tapHoneycomb() {
-        auto box = circle().honeycomb()->worldBoundingBox();
-        auto all = h->findAll([](engine::Node& n) {
-            return dynamic_cast<BeeSprite*>(&n) != nullptr || dynamic_cast<BeeFatSprite*>(&n) != nullptr;
-        });
-        for (double fy = 0.05; fy < 1; fy += 0.1)
-            for (double fx = 0.05; fx < 1; fx += 0.1) {
-                const Vec2 p{box.origin.x + fx * box.size.width, box.origin.y + fy * box.size.height};
-                bool covered = false;
-                for (auto& b : all) covered |= b->worldBoundingBox().contains(p);
-                if (covered) continue;
-                road.tap(p);
-                return;
-            }
-        ADD_FAILURE() << "the bees cover the whole honeycomb";
+        auto p = zemlik_test::freeHoneycombPoint(*h, circle());
+        ASSERT_TRUE(p) << "the bees cover the whole honeycomb";
+        road.tap(*p);
     }
-
-    std::unique_ptr<testing_support::Harness> h;
-    Road road;
-    Timeline tl;
 };
 
 TEST_F(BeesRoad, TheHoneycombsBeesToTheEnd) {

@@ -20,17 +20,9 @@ using zemlik::oval::CactusSprite;
 using zemlik_road::Road;
 using zemlik_road::Timeline;
 
-class CactusRoad : public ::testing::Test {
+class CactusRoad : public zemlik_road::ShapeSceneRoad {
 protected:
-    CactusRoad() : h(zemlik_road::harness()), road(*h), tl(road) {}
-
-    zemlik::ZemlikScene& scene() const { return *dynamic_cast<zemlik::ZemlikScene*>(h->scene()); }
-    zemlik::oval::Main& oval() const {
-        return *std::dynamic_pointer_cast<zemlik::oval::Main>(scene().getMainLayer());
-    }
-    zemlik::TurntableSprite& wheel() const {
-        return *std::dynamic_pointer_cast<zemlik::ShapeButtonLayer>(scene().getButtonLayer())->turntable();
-    }
+    zemlik::oval::Main& oval() const { return main<zemlik::oval::Main>(); }
 
     // A point inside the centre cactus's outline, 50 or more from every spot of its lean.
     std::optional<Vec2> farFromEverySpot(const CactusSprite& c) const {
@@ -71,9 +63,6 @@ protected:
         t.moment(1.0, which + ": moved", oval());
     }
 
-    std::unique_ptr<testing_support::Harness> h;
-    Road road;
-    Timeline tl;
     int lastTap_ = 0;  // the frame of the latest spot touch
 };
 
@@ -81,7 +70,7 @@ TEST_F(CactusRoad, ThreeCactiToTheFinale) {
     road.start("oval");
     tl.at(0.5);
     tl.restart();
-    road.tap(wheel().toWorld(wheel().item(3).position()));
+    road.tap(icon(3));
     tl.at(1.5);  // the switch's end builds the row
     road.moment("the cactus row built");
     tl.restart();

@@ -20,6 +20,7 @@ using zemlik::ControllInfo;
 using zemlik_road::centre;
 using zemlik_road::Road;
 using zemlik_road::Timeline;
+using zemlik_road::titleSquash;
 
 // The title base's time line, from the build: title and shadow in 0.5 s, stars at 0.4, 0.5, 0.6
 // and 0.7 s, each 0.5 s into its end point, stars 2 and 4 wobbling from 1 s.
@@ -34,17 +35,6 @@ void titleEntry(Timeline& tl, const engine::Node& home) {
     tl.moment(1.2, "star 3 out", home);
     tl.moment(2.0, "stars 1 and 3 back, 2 and 4 wobbled once", home);
     tl.moment(3.0, "stars 2 and 4 back", home);
-}
-
-// The title's squash and sound; a second touch inside its 0.2 s cool-down starts nothing.
-void titleSquash(Road& road, const engine::Node& title) {
-    const auto at = centre(title);
-    Timeline squash(road);
-    road.tap(at);
-    squash.moment(0.05, "title pressing", title);
-    road.tap(at);
-    squash.moment(0.1, "title pressed", title);
-    squash.moment(0.2, "title back", title);
 }
 
 template <class Layer>

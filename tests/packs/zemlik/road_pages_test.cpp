@@ -54,16 +54,11 @@ TEST(PagesRoad, WelcomeChoiceHomeShapeAndBack) {
 
     // The title squashes with its sound; a touch in its 0.2 s cool-down starts nothing.
     tl.at(4.5);
-    const auto title = centre(*welcome->title());
-    Timeline squash(road);
-    road.tap(title);
-    squash.moment(0.05, "title pressing", *welcome->title());
-    road.tap(title);
-    squash.moment(0.1, "title pressed", *welcome->title());
-    squash.moment(0.2, "title back", *welcome->title());
-    squash.at(0.3);
-    road.tap(title);
-    squash.moment(0.4, "title again", *welcome->title());
+    zemlik_road::titleSquash(road, *welcome->title());
+    road.frames(6);
+    Timeline again(road);
+    road.tap(centre(*welcome->title()));
+    again.moment(0.1, "title again", *welcome->title());
 
     // Play: its wobble stops, it squashes, and the choice page opens.
     Timeline play(road);
@@ -123,7 +118,7 @@ namespace {
 // The video button: its wobble two seconds after Play's, its squash, and where it leads: the
 // "movie" scene on an English device, the native video list on a Chinese one (tappable again).
 std::string videoRoad(const std::string& lang) {
-    auto s = zemlik_road::settings(lang);
+    auto s = zemlik_test::zemlikSettings(lang);
     s.channelConfig["mv_state"] = "true";
     auto h = testing_support::packHarness(s);
     Road road(*h);
@@ -167,7 +162,7 @@ TEST(PagesRoad, TheVideoButtonLeadsToTheMoviesOrTheVideoList) {
 // shape-choice state too) and the choice page by X_OFFSET alone; on a taller one the title grows
 // and rests higher, Play rises and the shapes and Home follow the screen's height.
 std::string screenRoad(int width, int height, double moveCentre) {
-    auto s = zemlik_road::settings("en", width, height);
+    auto s = zemlik_test::zemlikSettings("en", width, height);
     s.moveCentre = moveCentre;
     auto h = testing_support::packHarness(s);
     Road road(*h);

@@ -21,17 +21,9 @@ using zemlik_road::centre;
 using zemlik_road::Road;
 using zemlik_road::Timeline;
 
-class PitayaRoad : public ::testing::Test {
+class PitayaRoad : public zemlik_road::ShapeSceneRoad {
 protected:
-    PitayaRoad() : h(zemlik_road::harness()), road(*h), tl(road) {}
-
-    zemlik::ZemlikScene& scene() const { return *dynamic_cast<zemlik::ZemlikScene*>(h->scene()); }
-    zemlik::oval::Main& oval() const {
-        return *std::dynamic_pointer_cast<zemlik::oval::Main>(scene().getMainLayer());
-    }
-    zemlik::TurntableSprite& wheel() const {
-        return *std::dynamic_pointer_cast<zemlik::ShapeButtonLayer>(scene().getButtonLayer())->turntable();
-    }
+    zemlik::oval::Main& oval() const { return main<zemlik::oval::Main>(); }
     // The fruit, its mask and its eyes (the puddles are the owner's own).
     void pitaya(const std::string& label) {
         road.moment(label + ": the fruit", *oval().pitaya2);
@@ -48,17 +40,13 @@ protected:
         auto box = cloud.worldBoundingBox();
         road.tap({box.origin.x + box.size.width / 2, box.origin.y + box.size.height * 0.6});
     }
-
-    std::unique_ptr<testing_support::Harness> h;
-    Road road;
-    Timeline tl;
 };
 
 TEST_F(PitayaRoad, DrizzleHeavyRainAndTheEnd) {
     road.start("oval");
     tl.at(0.5);
     tl.restart();
-    road.tap(wheel().toWorld(wheel().item(4).position()));
+    road.tap(icon(4));
     tl.at(1.5);  // the switch's end builds the pitaya
     road.moment("the pitaya built");
     tl.restart();

@@ -21,18 +21,10 @@ using zemlik_road::centre;
 using zemlik_road::Road;
 using zemlik_road::Timeline;
 
-class WheelRoad : public ::testing::Test {
+class WheelRoad : public zemlik_road::ShapeSceneRoad {
 protected:
-    WheelRoad() : h(zemlik_road::harness()), road(*h), tl(road) {}
-
-    zemlik::ZemlikScene& scene() const { return *dynamic_cast<zemlik::ZemlikScene*>(h->scene()); }
-    zemlik::ShapeButtonLayer& buttons() const {
-        return *std::dynamic_pointer_cast<zemlik::ShapeButtonLayer>(scene().getButtonLayer());
-    }
-    zemlik::TurntableSprite& wheel() const { return *buttons().turntable(); }
-    zemlik::ShapeMain& main() const { return *std::dynamic_pointer_cast<zemlik::ShapeMain>(scene().getMainLayer()); }
+    zemlik::ShapeMain& item() const { return main<zemlik::ShapeMain>(); }
     zemlik::Guide& guide() const { return *std::dynamic_pointer_cast<zemlik::Guide>(scene().getGuideLayer()); }
-    Vec2 icon(int slot) const { return wheel().toWorld(wheel().item(slot).position()); }
     Vec2 wheelCentre() const { return wheel().parent()->toWorld(wheel().position()); }
 
     // A tap on an icon and the switch's time line: turning, turned and highlighted, the pause,
@@ -52,16 +44,12 @@ protected:
     }
     // The stand-in's tap ends its act: the wheel slides back and unlocks.
     void endAct(const std::string& what, bool full = true) {
-        road.moment(what + ": the item", main());
+        road.moment(what + ": the item", item());
         Timeline t(road);
-        road.tap(centre(main().standIn()));
+        road.tap(centre(item().standIn()));
         if (full) t.moment(0.25, what + ": wheel coming back", buttons());
         t.moment(0.5, what + ": wheel back", buttons());
     }
-
-    std::unique_ptr<testing_support::Harness> h;
-    Road road;
-    Timeline tl;
 };
 
 TEST_F(WheelRoad, TurnsSlidesRebuildsAndCheers) {
@@ -92,7 +80,7 @@ TEST_F(WheelRoad, TurnsSlidesRebuildsAndCheers) {
     endAct("slot 4");
 
     // Refresh opens the dot game; its tap leads back to the shape, whose wheel starts on slot 4.
-    road.tap(centre(main().btnRefresh));
+    road.tap(centre(item().btnRefresh));
     tl.untilScene(*h, "Dot");
     road.tap({480, 270});
     tl.untilScene(*h, "semicircle");

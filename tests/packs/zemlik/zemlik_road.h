@@ -10,23 +10,19 @@
 
 #include "engine/node.h"
 #include "engine/scene.h"
+#include "packs/zemlik/app/common/node/Turntable.h"
+#include "packs/zemlik/app/common/scene/ShapeButtonLayer.h"
+#include "packs/zemlik/app/common/scene/ZemlikScene.h"
+#include "packs/zemlik/zemlik_fixture.h"
 #include "support/road.h"
 
 namespace zemlik_road {
 
 using testing_support::Road;
 
-inline host::Settings settings(const std::string& lang = "en", int width = 960, int height = 540) {
-    auto s = testing_support::Harness::testSettings();
-    s.pack = "zemlik";
-    s.lang = lang;
-    s.width = width;
-    s.height = height;
-    return s;
-}
 inline std::unique_ptr<testing_support::Harness> harness(const std::string& lang = "en", int width = 960,
                                                          int height = 540) {
-    return testing_support::packHarness(settings(lang, width, height));
+    return testing_support::packHarness(zemlik_test::zemlikSettings(lang, width, height));
 }
 
 inline engine::Vec2 centre(const engine::Node& n) {
@@ -76,6 +72,41 @@ private:
     }
     Road& road_;
     int start_;
+};
+
+// A title's squash and sound: pressing, pressed, back; a second touch inside its 0.2 s cool-down
+// starts nothing.
+inline void titleSquash(Road& road, const engine::Node& title) {
+    const auto at = centre(title);
+    Timeline squash(road);
+    road.tap(at);
+    squash.moment(0.05, "title pressing", title);
+    road.tap(at);
+    squash.moment(0.1, "title pressed", title);
+    squash.moment(0.2, "title back", title);
+}
+
+// A road in a shape scene: the harness, the road, a timeline from the road's start, and the
+// running scene's parts.
+class ShapeSceneRoad : public ::testing::Test {
+protected:
+    ShapeSceneRoad() : h(harness()), road(*h), tl(road) {}
+
+    zemlik::ZemlikScene& scene() const { return *dynamic_cast<zemlik::ZemlikScene*>(h->scene()); }
+    zemlik::ShapeButtonLayer& buttons() const {
+        return *std::dynamic_pointer_cast<zemlik::ShapeButtonLayer>(scene().getButtonLayer());
+    }
+    zemlik::TurntableSprite& wheel() const { return *buttons().turntable(); }
+    template <class Layer>
+    Layer& main() const {
+        return *std::dynamic_pointer_cast<Layer>(scene().getMainLayer());
+    }
+    // The screen point of a wheel icon.
+    engine::Vec2 icon(int slot) const { return wheel().toWorld(wheel().item(slot).position()); }
+
+    std::unique_ptr<testing_support::Harness> h;
+    Road road;
+    Timeline tl;
 };
 
 }  // namespace zemlik_road
