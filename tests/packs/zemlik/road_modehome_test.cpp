@@ -9,7 +9,7 @@
 #include "packs/zemlik/app/common/constent/ControllInfo.h"
 #include "packs/zemlik/app/common/scene/ZemlikScene.h"
 #include "packs/zemlik/app/gameplay/layer/DotMagicLayer.h"
-#include "packs/zemlik/app/gameplay/layer/LigatureLayer.h"
+#include "packs/zemlik/app/gameplay/layer/GuideMainLayer.h"
 #include "packs/zemlik/app/gameplay/layer/NormalLayer.h"
 #include "packs/zemlik/zemlik_road.h"
 
@@ -141,7 +141,7 @@ TEST(ModeHomeRoad, FreeDrawingOnAChineseDeviceSpeaksTheTitleBeforeTheMusic) {
     ControllInfo::get().GAMEMODE = EGameMode::Ligature;
     ControllInfo::get().isFirstEnterGameplay = true;
     Timeline tl(road);
-    auto home = enterHome<zemlik::gameplay::Ligature>(road, *h, tl);
+    auto home = enterHome<zemlik::gameplay::GuideMain>(road, *h, tl);
     ASSERT_TRUE(home);
     tl.moment(0.7, "stars out", *home);
     tl.at(1.3);
