@@ -31,7 +31,11 @@ struct RobotCase {
     std::string pack, scene, label;
     engine::Value args;
     bool goodsMoves = false;  // mixes the goods game's own moves into the play
+    bool noGames = false;     // the page of a pack whose games are not in this build
 };
+
+// The feelings and number-writing packs show a page without games in this build.
+bool withoutGames(const std::string& pack) { return pack == "feeling" || pack == "vendrapo"; }
 
 void PrintTo(const RobotCase& c, std::ostream* os) { *os << c.pack << "/" << c.label; }
 
@@ -64,7 +68,7 @@ std::vector<RobotCase> allCases() {
                 out.insert(out.end(), goods.begin(), goods.end());
                 continue;
             }
-            out.push_back({pack, scene, scene, engine::Value{}});
+            out.push_back({pack, scene, scene, engine::Value{}, false, withoutGames(pack)});
         }
     }
     return out;
@@ -102,6 +106,7 @@ TEST_P(RobotChild, PlaysTheSceneAndFindsTheWayBack) {
     const std::string first = h.app().pack.firstScene;
 
     Robot robot(h, Robot::seedFor(c.pack + "/" + c.label));
+    robot.probeTouches(!c.noGames);
     Robot::Moves moves;
     bool goodsEnded = false;
     if (c.goodsMoves) {
@@ -154,6 +159,41 @@ TEST_P(RobotChild, PlaysTheSceneAndFindsTheWayBack) {
     std::printf("robot child: %s/%s: %ld touches, %.1f s simulated, played in %s; way back %s\n", c.pack.c_str(),
                 c.label.c_str(), robot.touches(), h.engine().time(), played.c_str(), seen.c_str());
 }
+
+// From a pack's first scene, as the program starts it, its touch targets lead into its games.
+class RobotFirstScene : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(RobotFirstScene, LeadsIntoAnotherScene) {
+    const std::string pack = GetParam();
+    auto fresh = [&] {
+        auto settings = Harness::testSettings();
+        settings.pack = pack;
+        auto h = std::make_unique<Harness>(app::allPacks(), settings);
+        h->engine().files().addSearchPath(std::string(TAPLING_ARCHIVE_DIR) + "/");
+        h->start();
+        return h;
+    };
+    std::string where;
+    int leading = 0;
+    for (const auto& lead : Robot::leads(fresh)) {
+        char at[32];
+        std::snprintf(at, sizeof at, "%.0f,%.0f", lead.at.x, lead.at.y);
+        where += std::string(where.empty() ? "" : ", ") + at + " > " + (lead.into.empty() ? "(stays)" : lead.into);
+        leading += !lead.into.empty();
+        EXPECT_TRUE(lead.error.empty()) << lead.error;
+    }
+    EXPECT_GT(leading, 0) << "the first scene of " << pack << " leads nowhere: " << where;
+    std::printf("robot child: %s first scene: %s\n", pack.c_str(), where.c_str());
+}
+
+std::vector<std::string> packsWithGames() {
+    std::vector<std::string> out;
+    for (const auto& pack : app::allPacks().names())
+        if (!withoutGames(pack)) out.push_back(pack);
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPack, RobotFirstScene, ::testing::ValuesIn(packsWithGames()));
 
 INSTANTIATE_TEST_SUITE_P(EveryScene, RobotChild, ::testing::ValuesIn(allCases()), [](const auto& info) {
     std::string name = info.param.pack + "_" + info.param.label;
