@@ -2,12 +2,9 @@
 // kind's bytes) for every kind of asset: the error names the file, the rest of the scene is built,
 // and its way out still works.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -22,6 +19,7 @@
 #include "packs/number/app/common/scene/NumberScene.h"
 #include "packs/number/app/select/layer/MainLayer.h"
 #include "packs/number/app/select/node/BuildingNode.h"
+#include "support/broken_tree.h"
 #include "support/goods_moves.h"
 #include "support/harness.h"
 #include "support/robot.h"
@@ -29,70 +27,11 @@
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::BrokenTree;
+using testing_support::Damage;
+using testing_support::damageName;
 using testing_support::Harness;
-
-enum class Damage { Missing, Empty, Cut, Garbage, OtherKind };
-const char* damageName(Damage d) {
-    switch (d) {
-        case Damage::Missing: return "Missing";
-        case Damage::Empty: return "Empty";
-        case Damage::Cut: return "Cut";
-        case Damage::Garbage: return "Garbage";
-        case Damage::OtherKind: return "OtherKind";
-    }
-    return "?";
-}
-void PrintTo(Damage d, std::ostream* os) { *os << damageName(d); }
 const Damage kDamages[] = {Damage::Missing, Damage::Empty, Damage::Cut, Damage::Garbage, Damage::OtherKind};
-
-std::string readAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-// A linked copy of the generated res/ with one file broken; removed with it.
-class BrokenTree {
-public:
-    BrokenTree(const std::string& file, Damage damage) {
-        const fs::path from = TAPLING_ARCHIVE_DIR;
-        root_ = fs::temp_directory_path() / ("tapling-broken-" + std::to_string(::getpid()) + "-" +
-                                             std::to_string(std::random_device{}()));
-        fs::create_directories(root_);
-        for (auto& e : fs::recursive_directory_iterator(from)) {
-            auto to = root_ / fs::relative(e.path(), from);
-            if (e.is_directory()) fs::create_directories(to);
-            else fs::create_symlink(e.path(), to);
-        }
-        const fs::path target = root_ / file;
-        const std::string real = readAll(from / file);
-        fs::remove(target);
-        // Another kind's bytes: a picture for text files and sounds, text for a picture.
-        const bool picture = target.extension() == ".png";
-        std::string bytes;
-        switch (damage) {
-            case Damage::Missing: return;
-            case Damage::Empty: break;
-            case Damage::Cut: bytes = real.substr(0, real.size() / 2); break;
-            case Damage::Garbage: {
-                std::mt19937 rng(7);
-                for (int i = 0; i < 4096; ++i) bytes.push_back(char(rng()));
-                break;
-            }
-            case Damage::OtherKind:
-                bytes = readAll(from / (picture ? "armature/select/hen.xml" : "select/bg.png"));
-                break;
-        }
-        std::ofstream(target, std::ios::binary) << bytes;
-    }
-    ~BrokenTree() {
-        std::error_code ec;
-        fs::remove_all(root_, ec);
-    }
-    std::string root() const { return root_.string() + "/"; }
-
-private:
-    fs::path root_;
-};
 
 host::Settings numberSettings() {
     auto s = Harness::testSettings();

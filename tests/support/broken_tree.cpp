@@ -1,0 +1,70 @@
+#include "support/broken_tree.h"
+
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+#include <random>
+
+namespace testing_support {
+
+namespace fs = std::filesystem;
+
+const char* damageName(Damage d) {
+    switch (d) {
+        case Damage::Missing: return "Missing";
+        case Damage::Empty: return "Empty";
+        case Damage::Cut: return "Cut";
+        case Damage::Garbage: return "Garbage";
+        case Damage::OtherKind: return "OtherKind";
+    }
+    return "?";
+}
+
+namespace {
+std::string readAll(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+}  // namespace
+
+BrokenTree::BrokenTree(const std::string& file, Damage damage) {
+    const fs::path from = TAPLING_ARCHIVE_DIR;
+    root_ = fs::temp_directory_path() /
+            ("tapling-broken-" + std::to_string(::getpid()) + "-" + std::to_string(std::random_device{}()));
+    // Down the file's path: each folder made, its other entries linked.
+    const fs::path rel = fs::path(file).lexically_normal();
+    fs::path at;
+    for (const auto& part : rel) {
+        fs::create_directories(root_ / at);
+        for (auto& e : fs::directory_iterator(from / at))
+            if (e.path().filename() != part) fs::create_symlink(e.path(), root_ / at / e.path().filename());
+        at /= part;
+    }
+    const fs::path target = root_ / rel;
+    const std::string real = readAll(from / rel);
+    // Another kind's bytes: a skeleton's text for a picture, a picture for anything else.
+    const bool picture = target.extension() == ".png";
+    std::string bytes;
+    switch (damage) {
+        case Damage::Missing: return;
+        case Damage::Empty: break;
+        case Damage::Cut: bytes = real.substr(0, real.size() / 2); break;
+        case Damage::Garbage: {
+            std::mt19937 rng(7);
+            for (int i = 0; i < 4096; ++i) bytes.push_back(char(rng()));
+            break;
+        }
+        case Damage::OtherKind:
+            bytes = readAll(from / (picture ? "armature/select/hen.xml" : "select/bg.png"));
+            break;
+    }
+    std::ofstream(target, std::ios::binary) << bytes;
+}
+
+BrokenTree::~BrokenTree() {
+    std::error_code ec;
+    fs::remove_all(root_, ec);
+}
+
+}  // namespace testing_support
