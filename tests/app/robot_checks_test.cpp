@@ -12,6 +12,7 @@
 #include "host/app.h"
 #include "support/harness.h"
 #include "support/robot.h"
+#include "support/way_back.h"
 
 namespace {
 
@@ -62,7 +63,8 @@ void recolour(engine::ColorLayer& square) {
     square.setFill({c.b, c.r, c.g, 255});
 }
 
-// Every page as the first scene of a pack of that name, and a second scene to lead into.
+// Every page as the first scene of a pack of that name, and a second scene to lead into (its
+// square leads back).
 host::PackRegistry pages() {
     struct Def {
         const char* name;
@@ -81,7 +83,9 @@ host::PackRegistry pages() {
         r.add(d.name, [d](host::PackDef& p) {
             p.firstScene = "first";
             p.scenes["first"] = [d](const engine::Value&) { return page(d.look, d.onTap); };
-            p.scenes["second"] = [](const engine::Value&) { return page({}, recolour); };
+            p.scenes["second"] = [](const engine::Value&) {
+                return page({}, [](engine::ColorLayer&) { host::app().game.enterScene("first"); });
+            };
         });
     }
     return r;
@@ -125,8 +129,12 @@ INSTANTIATE_TEST_SUITE_P(Pages, RobotChecks,
 
 TEST(RobotChecksFirstScene, ALeadIsFoundOnlyWhereATargetEntersAnotherScene) {
     auto leadsInto = [](const std::string& pack) {
+        auto h = startOn(pack);
+        Robot robot(*h, 5);
         std::string into;
-        for (const auto& lead : Robot::leads([&] { return startOn(pack); })) into += lead.into + ";";
+        for (const auto& lead : robot.leads([](Robot& r) { return testing_support::goBack(r.harness(), r, "first").home; }))
+            into += lead.into + ";";
+        EXPECT_TRUE(robot.why().empty()) << robot.why();
         return into;
     };
     // The page's square and its background, which takes no touch: only the square leads on.

@@ -113,9 +113,6 @@ TEST_P(RobotChild, PlaysTheSceneAndFindsTheWayBack) {
         std::filesystem::create_directories(dir);
         EXPECT_TRUE(h.screenshot((dir / (c.pack + "_" + c.label + ".png")).string()));
     }
-    // Its hands off for a moment: what its last touches started comes to rest.
-    ASSERT_TRUE(robot.frames(60 * 3)) << robot.why();
-
     // The way out, hop by hop, until the pack's first scene runs.
     const auto back = testing_support::goBack(h, robot, first);
     ASSERT_TRUE(back.why.empty()) << back.why << " on the way back: " << back.road;
@@ -130,24 +127,24 @@ class RobotFirstScene : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(RobotFirstScene, LeadsIntoAnotherScene) {
     const std::string pack = GetParam();
-    auto fresh = [&] {
-        auto settings = Harness::testSettings();
-        settings.pack = pack;
-        auto h = std::make_unique<Harness>(app::allPacks(), settings);
-        h->engine().files().addSearchPath(std::string(TAPLING_ARCHIVE_DIR) + "/");
-        h->start();
-        return h;
-    };
+    auto settings = Harness::testSettings();
+    settings.pack = pack;
+    Harness h(app::allPacks(), settings);
+    h.engine().files().addSearchPath(std::string(TAPLING_ARCHIVE_DIR) + "/");
+    h.start();
+    const std::string first = h.app().pack.firstScene;
+    Robot robot(h, Robot::seedFor(pack));
     std::string where;
     int leading = 0;
-    for (const auto& lead : Robot::leads(fresh)) {
+    for (const auto& lead : robot.leads([&](Robot& r) { return testing_support::goBack(h, r, first).home; })) {
         char at[32];
         std::snprintf(at, sizeof at, "%.0f,%.0f", lead.at.x, lead.at.y);
         where += std::string(where.empty() ? "" : ", ") + at + " > " + (lead.into.empty() ? "(stays)" : lead.into);
         leading += !lead.into.empty();
-        EXPECT_TRUE(lead.error.empty()) << lead.error;
     }
+    EXPECT_TRUE(robot.why().empty()) << robot.why() << " after " << where;
     EXPECT_GT(leading, 0) << "the first scene of " << pack << " leads nowhere: " << where;
+    EXPECT_TRUE(h.errors().empty()) << h.errors().front();
     std::printf("robot child: %s first scene: %s\n", pack.c_str(), where.c_str());
 }
 
@@ -158,7 +155,8 @@ std::vector<std::string> packsWithGames() {
     return out;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryPack, RobotFirstScene, ::testing::ValuesIn(packsWithGames()));
+INSTANTIATE_TEST_SUITE_P(EveryPack, RobotFirstScene, ::testing::ValuesIn(packsWithGames()),
+                         [](const auto& info) { return info.param; });
 
 INSTANTIATE_TEST_SUITE_P(EveryScene, RobotChild, ::testing::ValuesIn(allCases()), [](const auto& info) {
     std::string name = info.param.pack + "_" + info.param.label;

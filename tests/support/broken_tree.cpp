@@ -17,6 +17,7 @@ const char* damageName(Damage d) {
         case Damage::Cut: return "Cut";
         case Damage::Garbage: return "Garbage";
         case Damage::OtherKind: return "OtherKind";
+        case Damage::NoMovements: return "NoMovements";
     }
     return "?";
 }
@@ -58,6 +59,14 @@ BrokenTree::BrokenTree(const std::string& file, Damage damage) {
         case Damage::OtherKind:
             bytes = readAll(from / (picture ? "armature/select/hen.xml" : "select/bg.png"));
             break;
+        case Damage::NoMovements: {
+            // The skeleton as it is, its animations' movements taken out.
+            const auto open = real.find("<animations>"), close = real.find("</animations>");
+            bytes = open == std::string::npos || close == std::string::npos
+                        ? real
+                        : real.substr(0, open) + "<animations/>" + real.substr(close + std::string("</animations>").size());
+            break;
+        }
     }
     std::ofstream(target, std::ios::binary) << bytes;
 }

@@ -1,5 +1,5 @@
-// A copy of the generated res/ with one file broken (missing, empty, cut short, garbage, or another
-// kind's bytes): its folders linked but for those on the way to the file, which are made anew with
+// A copy of the generated res/ with one file broken (missing, empty, cut short, garbage, another
+// kind's bytes, or a skeleton stripped of its movements): its folders linked but for those on the way to the file, which are made anew with
 // their entries linked. The copy goes when the tree does.
 #pragma once
 #include <filesystem>
@@ -8,7 +8,7 @@
 
 namespace testing_support {
 
-enum class Damage { Missing, Empty, Cut, Garbage, OtherKind };
+enum class Damage { Missing, Empty, Cut, Garbage, OtherKind, NoMovements };
 const char* damageName(Damage d);
 inline void PrintTo(Damage d, std::ostream* os) { *os << damageName(d); }
 

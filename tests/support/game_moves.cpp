@@ -8,6 +8,9 @@
 #include "packs/number/app/fish/layer/MainLayer.h"
 #include "packs/number/app/fish/node/FishBase.h"
 #include "packs/number/app/fish/node/PulseSprite.h"
+#include "packs/number/app/plant/layer/MainLayer.h"
+#include "packs/number/app/plant/node/SeedBag.h"
+#include "packs/number/app/plant/node/ToolBase.h"
 #include "support/goods_moves.h"
 
 namespace testing_support {
@@ -63,6 +66,28 @@ bool playFishMove(Harness& h, Robot& r) {
     if (wanted.empty()) return false;
     r.tap(wanted[size_t(r.pick(int(wanted.size())))]);
     return true;
+}
+
+bool choosePlant(Harness& h, Robot& r, const std::string& kind) {
+    auto layer = h.findType<number::plant::Main>();
+    if (!layer || layer->touchState() != engine::TouchState::On) return false;
+    for (const auto& bag : layer->seedBagVector())
+        if (bag->id() == kind) {
+            r.tap(middle(*bag));
+            return true;
+        }
+    return false;
+}
+
+bool playPlantMove(Harness& h, Robot& r) {
+    auto layer = h.findType<number::plant::Main>();
+    if (!layer || layer->touchState() != engine::TouchState::On) return false;
+    for (const auto& tool : layer->toolVector())
+        if (tool->touchState() == engine::TouchState::On && tool->isVisible()) {
+            r.tap(tool->position());
+            return true;
+        }
+    return false;
 }
 
 Robot::Moves gameMoves(Harness& h, Robot& r, const std::string& scene, bool& ended) {

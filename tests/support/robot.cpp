@@ -187,22 +187,22 @@ bool Robot::probe() {
     return false;
 }
 
-std::vector<Robot::Lead> Robot::leads(const std::function<std::unique_ptr<Harness>()>& fresh) {
+std::vector<Robot::Lead> Robot::leads(const std::function<bool(Robot&)>& back) {
     std::vector<Lead> out;
-    std::vector<engine::Vec2> points;
-    {
-        auto h = fresh();
-        h->advance(3);
-        points = Robot(*h, 0).targets();
-    }
-    for (auto p : points) {
-        auto h = fresh();
-        h->advance(3);
-        const std::weak_ptr<engine::Node> first = h->scene() ? h->scene()->weak() : std::weak_ptr<engine::Node>{};
-        h->tap(p.x, p.y);
-        h->advance(4);
-        const bool left = h->scene() && first.lock().get() != h->scene();
-        out.push_back({p, left ? h->scene()->sceneName : "", h->errors().empty() ? "" : h->errors().front()});
+    if (!frames(60 * 3)) return out;
+    const std::string home = h_.scene()->sceneName;
+    for (auto p : targets()) {
+        const std::weak_ptr<engine::Node> was = h_.scene()->weak();
+        tap(p);
+        if (!why_.empty() || !frames(60 * 4)) return out;
+        const bool left = was.lock().get() != h_.scene();
+        out.push_back({p, left ? h_.scene()->sceneName : ""});
+        if (!left) continue;
+        if (!back(*this) || !h_.scene() || h_.scene()->sceneName != home) {
+            if (why_.empty()) why_ = "no way back to " + home + " from " + out.back().into;
+            return out;
+        }
+        if (!frames(60 * 3)) return out;
     }
     return out;
 }

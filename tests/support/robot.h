@@ -63,20 +63,21 @@ public:
     // Steps n frames; false when the clock stopped or no scene runs.
     bool frames(int n);
 
+    Harness& harness() { return h_; }
     long touches() const { return touches_; }
     // The scenes that ran while it played, in the order first seen.
     const std::vector<std::string>& scenesSeen() const { return seen_; }
     const std::string& why() const { return why_; }
 
-    // Where a first scene's touch targets lead: each tapped on a fresh start (fresh() gives a
-    // harness started on it; it settles three seconds), the scene running four seconds later, or
-    // "" when the first scene still runs. A first scene that leads nowhere gives only "".
+    // Where the running scene's touch targets lead: after three seconds on it, each is tapped in
+    // turn and the scene running four seconds later noted ("" when it still runs); after one that
+    // left, back(*this) must bring the scene back (else it stops there, with why()). A first scene
+    // that leads nowhere gives only "".
     struct Lead {
         engine::Vec2 at;
         std::string into;
-        std::string error;  // the first trapped error of that run, if any
     };
-    static std::vector<Lead> leads(const std::function<std::unique_ptr<Harness>()>& fresh);
+    std::vector<Lead> leads(const std::function<bool(Robot&)>& back);
 
     // How long each case plays: TAPLING_ROBOT_SECONDS when set (a soak), else the given default.
     static double span(double byDefault);

@@ -32,9 +32,22 @@ bool nearWayOut(Harness& h, engine::Vec2 p) {
 
 WayBack goBack(Harness& h, Robot& r, const std::string& first) {
     WayBack out;
+    const auto stopped = [&] {
+        out.why = r.why();
+        return out;
+    };
+    // Hands off first: what the last touches started comes to rest.
+    if (!r.frames(60 * 3)) return stopped();
     out.road = sceneName(h);
-    for (int hop = 0; hop < 8 && sceneName(h) != first; ++hop) {
+    for (int hop = 0; hop < 8; ++hop) {
         const std::string at = sceneName(h);
+        if (at == first) {
+            if (!r.frames(60)) return stopped();
+            out.home = sceneName(h) == first;
+            if (out.home) return out;
+            out.road += " > " + sceneName(h);
+            continue;
+        }
         if (auto way = wayOut(h)) {
             auto box = way->worldBoundingBox();
             r.tap({box.midX(), box.midY()});
@@ -43,14 +56,9 @@ WayBack goBack(Harness& h, Robot& r, const std::string& first) {
             r.tap({screen.width / 2, screen.height / 2});
         }
         for (int i = 0; i < 60 * 4 && sceneName(h) == at; ++i)
-            if (!r.frames(1)) {
-                out.why = r.why();
-                return out;
-            }
+            if (!r.frames(1)) return stopped();
         out.road += " > " + sceneName(h);
     }
-    if (!r.frames(60)) out.why = r.why();
-    out.home = out.why.empty() && sceneName(h) == first;
     return out;
 }
 

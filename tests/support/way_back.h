@@ -22,9 +22,9 @@ struct WayBack {
     std::string road;   // the scenes passed, "a > b > c"
     std::string why;    // when the robot stopped on the way
 };
-// Taps the way out (or, where there is none, the middle of the screen: a stand-in page leaves on
-// a touch anywhere), waits up to 4 s for the scene to change, and again, up to 8 hops, until the
-// scene named first runs.
+// Three seconds hands off, then taps the way out (or, where there is none, the middle of the
+// screen: a stand-in page leaves on a touch anywhere) and waits up to 4 s for the scene to change,
+// up to 8 hops, until the scene named first runs and stays a second.
 WayBack goBack(Harness& h, Robot& r, const std::string& first);
 
 }  // namespace testing_support
