@@ -1,9 +1,10 @@
 // The robot child plays every scene of every pack the program knows, found in the registries, so a
 // game that lands later is played without a change here. Each case starts the app on the scene
 // (with the arguments it needs), plays a span of simulated time, then takes the way out until the
-// pack's first scene runs. It fails on any trapped error, a clock or scene that stops, or a scene
-// with no way back. TAPLING_ROBOT_SECONDS makes each case play longer (a soak), TAPLING_ROBOT_SEED
-// plays other games.
+// pack's first scene runs. It fails on any trapped error, a clock or scene that stops, a blank or
+// frozen screen, or a scene with no way back; the counting games it has moves for are played to
+// their end. TAPLING_ROBOT_SECONDS makes each case play longer (a soak), TAPLING_ROBOT_SEED plays
+// other games. Each pack's first scene must lead into another.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -12,7 +13,6 @@
 #include <vector>
 
 #include "app/packs.h"
-#include "engine/director.h"
 #include "engine/files.h"
 #include "engine/scene.h"
 #include "packs/number/app/common/const/LStruct.h"
@@ -93,11 +93,13 @@ TEST_P(RobotChild, PlaysTheSceneAndFindsTheWayBack) {
 
     Robot robot(h, Robot::seedFor(c.pack + "/" + c.label));
     robot.probeTouches(!c.noGames);
+    const auto nearWayOut = [&h](engine::Vec2 p) { return testing_support::nearWayOut(h, p); };
+    robot.probeKeepOff(nearWayOut);
     bool ended = false;
     Robot::Moves moves;
     if (c.ownMoves) {
         moves = testing_support::gameMoves(h, robot, c.scene, ended);
-        robot.keepOff([&h](engine::Vec2 p) { return testing_support::nearWayOut(h, p); });
+        robot.keepOff(nearWayOut);
     }
     const double seconds = Robot::span(30);
     EXPECT_TRUE(robot.play(seconds, moves)) << robot.why() << " in " << sceneName(h);

@@ -157,7 +157,7 @@ bool Robot::probe() {
     probedAt_ = h_.engine().time();
     std::vector<engine::Vec2> points;
     for (auto p : targets())
-        if (!avoid_ || !avoid_(p)) points.push_back(p);
+        if ((!avoid_ || !avoid_(p)) && (!probeAvoid_ || !probeAvoid_(p))) points.push_back(p);
     if (points.empty()) {
         const auto screen = h_.engine().director().screen;
         points.push_back({screen.width / 2, screen.height / 2});

@@ -50,14 +50,16 @@ public:
     // False (with why()) when the screen shows two colours or fewer, and still does after two
     // seconds with its hands off (a fade is let pass).
     bool notBlank();
-    // Taps a few of the scene's touch targets (those its keepOff allows), half a second apart,
-    // and watches three seconds more; false (with why()) when that changed neither the scene nor
-    // the picture.
+    // Taps a few of the scene's touch targets (those keepOff and probeKeepOff allow), half a second
+    // apart, and watches three seconds more; false (with why()) when that changed neither the scene
+    // nor the picture.
     bool probe();
     // Off for a page with nothing to do (a pack without games): play then does not probe it.
     void probeTouches(bool on) { probing_ = on; }
+    // Points the probe taps keep off besides keepOff's (the way out: leaving says nothing of a game).
+    void probeKeepOff(std::function<bool(engine::Vec2)> avoid) { probeAvoid_ = std::move(avoid); }
     // The middles of the running scene's touch targets in sight: nodes bound to touch, shown, not
-    // blocked by an ancestor, their box on the screen; in drawing order.
+    // blocked by an ancestor, their box on the screen; in tree order.
     std::vector<engine::Vec2> targets() const;
 
     // Steps n frames; false when the clock stopped or no scene runs.
@@ -95,7 +97,7 @@ private:
     double lookedAt_ = -1e9, probedAt_ = -1e9;
     bool probing_ = true;
     std::vector<std::string> seen_;
-    std::function<bool(engine::Vec2)> avoid_;
+    std::function<bool(engine::Vec2)> avoid_, probeAvoid_;
     std::function<void()> watch_;
     std::string why_;
 };
