@@ -1,13 +1,16 @@
 // The robot child on a copy of the asset tree with one file broken (missing, empty, garbage, a
-// skeleton without its movements): every skeleton of each counting game and a background, a touch target and a decoration of every game.
-// Each case plays a few seconds (the robot's own checks: frames, a running scene, no blank or
-// frozen screen), must have met the file (a log line or trapped error names it) and takes the way
-// back to the pack's first scene. The games the robot has moves for are played to their end: the
+// skeleton without its movements): every skeleton of each counting game and a background, a touch
+// target and a decoration of every game. Each case plays a few seconds (the robot's own checks:
+// frames, a running scene, no blank or frozen screen), must have met the file (a log line or
+// trapped error names it) and takes the way back to the pack's first scene. The games the robot has moves for are played to their end: the
 // hub's buildings all lead into their games, the feeding and fish games hand over to the goods
 // game, which ends.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -177,6 +180,14 @@ std::set<std::string> reached(Harness& h, Robot& robot) {
     return out;
 }
 
+// The name a skeleton file gives its skeleton (and its armature).
+std::string skeletonName(const std::string& file) {
+    std::ifstream in(std::string(TAPLING_ARCHIVE_DIR) + "/" + file);
+    const std::string text(std::istreambuf_iterator<char>(in), {});
+    std::smatch m;
+    return std::regex_search(text, m, std::regex(R"re(<skeleton name="([^"]+)")re")) ? m[1].str() : file;
+}
+
 bool names(const std::vector<std::string>& lines, const std::string& file) {
     for (const auto& l : lines)
         if (l.find(file) != std::string::npos) return true;
@@ -233,8 +244,12 @@ TEST_P(RobotBrokenFile, TheGameIsPlayedAndLeftAsIntact) {
     std::vector<std::string> said = h.errors();
     for (const auto* lines : {&h.engine().log.printed(), &h.engine().log.released()})
         said.insert(said.end(), lines->begin(), lines->end());
-    // A skeleton without its movements is named by its armature, with the movement asked for.
-    EXPECT_TRUE(names(said, damage == Damage::NoMovements ? "movement" : c.file)) << "the case never met " << c.file;
+    // A skeleton without its movements is named by its armature when a movement is asked for.
+    if (damage == Damage::NoMovements) {
+        EXPECT_TRUE(names(h.errors(), skeletonName(c.file))) << "the case never asked " << c.file << " for a movement";
+    } else {
+        EXPECT_TRUE(names(said, c.file)) << "the case never met " << c.file;
+    }
 
     if (!played) return;
     const auto back = testing_support::goBack(h, robot, first);
