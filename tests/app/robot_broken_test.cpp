@@ -35,11 +35,6 @@ using testing_support::Damage;
 using testing_support::Harness;
 using testing_support::Robot;
 
-// A fault the robot found, left for the game's owner: with the shopper's skeleton broken the game
-// raises in its build, its touch stays off and nothing but the back button answers.
-constexpr const char* kShopperFault =
-    "the shopping game stops building without its shopper: nothing but the back button takes a touch";
-
 struct FileCase {
     const char* pack;
     const char* scene;
@@ -117,13 +112,13 @@ const FileCase kCases[] = {
     F("number", "plant", "plant/bg.png"),
     F("number", "plant", "plant/select/corn.png"),
     F("number", "plant", "plant/mound.png"),
-    F("number", "shopping", "armature/shopping/nuvanuva/nuvnuvshopping.xml").seed(1).waits(kShopperFault),
+    F("number", "shopping", "armature/shopping/nuvanuva/nuvnuvshopping.xml").seed(1),
     F("number", "shopping", "armature/shopping/nuvanuva/nv-jldh.xml").seed(1).movesOnlyAtAWin(),
-    F("number", "shopping", "armature/shopping/monkey/wdy_tt.xml").seed(2).waits(kShopperFault),
+    F("number", "shopping", "armature/shopping/monkey/wdy_tt.xml").seed(2),
     F("number", "shopping", "armature/shopping/monkey/jilimonkey.xml").seed(2).movesOnlyAtAWin(),
-    F("number", "shopping", "armature/shopping/dobo/dobogouwu.xml").seed(3).waits(kShopperFault),
+    F("number", "shopping", "armature/shopping/dobo/dobogouwu.xml").seed(3),
     F("number", "shopping", "armature/shopping/dobo/db-jldh.xml").seed(3).movesOnlyAtAWin(),
-    F("number", "shopping", "armature/shopping/walima/walima.xml").seed(6).waits(kShopperFault),
+    F("number", "shopping", "armature/shopping/walima/walima.xml").seed(6),
     F("number", "shopping", "armature/shopping/walima/wlm-jldh.xml").seed(6).movesOnlyAtAWin(),
     F("number", "shopping", "shopping/bg.png"),
     F("number", "shopping", "shopping/fish.png"),
