@@ -24,17 +24,25 @@ const char* damageName(Damage d) {
         case Damage::Cut: return "Cut";
         case Damage::Garbage: return "Garbage";
         case Damage::OtherKind: return "OtherKind";
+        case Damage::NoMovements: return "NoMovements";
     }
     return "?";
 }
 
 BrokenTree::BrokenTree(const std::string& file, Damage damage) : dir_("broken"), res_(dir_ / "res") {
     const fs::path from = TAPLING_ARCHIVE_DIR;
-    dir_.linkTree(from, "res");
-    const fs::path target = res_ / file;
-    const std::string real = readAll(from / file);
-    fs::remove(target);
-    // Another kind's bytes: a picture for text files and sounds, text for a picture.
+    // Down the file's path: each folder made, its other entries linked.
+    const fs::path rel = fs::path(file).lexically_normal();
+    fs::path at;
+    for (const auto& part : rel) {
+        fs::create_directories(res_ / at);
+        for (auto& e : fs::directory_iterator(from / at))
+            if (e.path().filename() != part) fs::create_symlink(e.path(), res_ / at / e.path().filename());
+        at /= part;
+    }
+    const fs::path target = res_ / rel;
+    const std::string real = readAll(from / rel);
+    // Another kind's bytes: a skeleton's text for a picture, a picture for anything else.
     const bool picture = target.extension() == ".png";
     std::string bytes;
     switch (damage) {
@@ -49,6 +57,14 @@ BrokenTree::BrokenTree(const std::string& file, Damage damage) : dir_("broken"),
         case Damage::OtherKind:
             bytes = readAll(from / (picture ? "armature/select/hen.xml" : "select/bg.png"));
             break;
+        case Damage::NoMovements: {
+            // The skeleton as it is, its animations' movements taken out.
+            const auto open = real.find("<animations>"), close = real.find("</animations>");
+            bytes = open == std::string::npos || close == std::string::npos
+                        ? real
+                        : real.substr(0, open) + "<animations/>" + real.substr(close + std::string("</animations>").size());
+            break;
+        }
     }
     std::ofstream(target, std::ios::binary) << bytes;
 }

@@ -1,5 +1,6 @@
-// A linked copy of the generated res/ (its folders made anew, its files links to the originals) with
-// one file broken: missing, empty, cut short, garbage, or another kind's bytes. Removed with it.
+// A copy of the generated res/ with one file broken (missing, empty, cut short, garbage, another
+// kind's bytes, or a skeleton stripped of its movements). The folders on the way to the file are
+// made anew with their other entries linked; every other folder is one link. Removed with it.
 #pragma once
 #include <filesystem>
 #include <ostream>
@@ -9,9 +10,10 @@
 
 namespace testing_support {
 
-enum class Damage { Missing, Empty, Cut, Garbage, OtherKind };
+enum class Damage { Missing, Empty, Cut, Garbage, OtherKind, NoMovements };
 const char* damageName(Damage d);
 inline void PrintTo(Damage d, std::ostream* os) { *os << damageName(d); }
+// The damages any file can take (NoMovements is for skeletons only).
 inline constexpr Damage kDamages[] = {Damage::Missing, Damage::Empty, Damage::Cut, Damage::Garbage,
                                       Damage::OtherKind};
 

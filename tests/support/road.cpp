@@ -157,6 +157,7 @@ std::string audioText(const engine::RecordingAudio::Call& c) {
     if (c.op == "effect" || c.op == "music") return c.op + " " + c.path + (c.loop ? " loop" : "") +
                                                      (c.op == "effect" ? " #" + std::to_string(c.handle) : "");
     if (c.op == "stop") return "stop #" + std::to_string(c.handle);
+    if (c.op == "stopMusic") return c.loop ? "stopMusic release" : "stopMusic";  // the flag rides in loop
     if (c.op == "musicVolume" || c.op == "effectsVolume") return c.op + " " + num(c.volume);
     return c.op;
 }
@@ -228,7 +229,11 @@ std::unique_ptr<Harness> packHarness(const std::string& pack, int width, int hei
     settings.pack = pack;
     settings.width = width;
     settings.height = height;
-    auto h = std::make_unique<Harness>(app::allPacks(), settings);
+    return packHarness(std::move(settings));
+}
+
+std::unique_ptr<Harness> packHarness(host::Settings settings) {
+    auto h = std::make_unique<Harness>(app::allPacks(), std::move(settings));
 #ifdef TAPLING_ARCHIVE_DIR
     h->engine().files().addSearchPath(std::string(TAPLING_ARCHIVE_DIR) + "/");
 #endif
@@ -247,6 +252,16 @@ void Road::start(const std::string& scene, const engine::Value& args) {
 void Road::tap(double x, double y) {
     note("tap " + pt({x, y}));
     h_.tap(x, y);
+}
+
+void Road::down(engine::Vec2 p) {
+    note("down " + pt(p));
+    h_.down(p.x, p.y);
+}
+
+void Road::up(engine::Vec2 p) {
+    note("up " + pt(p));
+    h_.up(p.x, p.y);
 }
 
 void Road::drag(engine::Vec2 from, engine::Vec2 to, int steps) {

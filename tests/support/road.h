@@ -31,6 +31,9 @@ public:
     void advance(double seconds) { h_.advance(seconds); }
     void tap(double x, double y);
     void tap(engine::Vec2 p) { tap(p.x, p.y); }
+    // A press held over frames, and its release (each noted).
+    void down(engine::Vec2 p);
+    void up(engine::Vec2 p);
     void drag(engine::Vec2 from, engine::Vec2 to, int steps = 10);
 
     // The scene tree now, under a heading ("== label @ f123 2.05s").
@@ -71,6 +74,8 @@ private:
 // A harness on every pack as the program registers it, reading the generated asset tree, on a
 // screen of that size. Start it with the road made: road.start(scene, args) or harness.start().
 std::unique_ptr<Harness> packHarness(const std::string& pack, int width = 960, int height = 540);
+// The same with settings of the test's own (from Harness::testSettings(): language, channel, ...).
+std::unique_ptr<Harness> packHarness(host::Settings settings);
 
 // One line a node, indented by depth, children in drawing order (exposed for the road's own tests).
 std::string describeTree(const engine::Node& root);

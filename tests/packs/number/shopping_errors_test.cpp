@@ -2,6 +2,7 @@
 // missing files, leaving by the back button in the middle of things, and the headless command.
 #include <gtest/gtest.h>
 
+#include "engine/armature.h"
 #include "packs/number/app/common/const/LTools.h"
 #include "packs/number/app/common/scene/ButtonLayer.h"
 #include "packs/number/app/common/scene/NumberScene.h"
@@ -80,7 +81,7 @@ struct MissingCase {
 void PrintTo(const MissingCase& c, std::ostream* os) { *os << c.leaveOut; }
 class ShoppingMissing : public ::testing::TestWithParam<MissingCase> {};
 
-TEST_P(ShoppingMissing, OneErrorAShutGameAndTheWayHome) {
+TEST_P(ShoppingMissing, TheShopperStandsInAndTheGameIsPlayed) {
     auto c = GetParam();
     Shop s(shopSettings(3), {c.leaveOut});
     s.h->app().game.startScene = "shopping";
@@ -88,31 +89,21 @@ TEST_P(ShoppingMissing, OneErrorAShutGameAndTheWayHome) {
     s.h->frames(1);
     const auto reported = s.h->errors().size();
     ASSERT_GE(reported, 1u);
-    for (auto& e : s.h->errors()) EXPECT_NE(e.find(c.named), std::string::npos) << e;
-    auto game = s.h->findType<Shopping>();
-    ASSERT_TRUE(game);
-    EXPECT_NE(game->touchState(), engine::TouchState::On);
-    s.game = game;
+    // The file's own error, then the armature made from it as a stand-in.
+    EXPECT_NE(s.h->errors().front().find(c.named), std::string::npos) << s.h->errors().front();
+    s.game = s.h->findType<Shopping>();
+    ASSERT_TRUE(s.game);
+    auto shopper = s.h->findType<engine::Armature>();
+    ASSERT_TRUE(shopper);
+    EXPECT_TRUE(shopper->isStandIn());
     s.t0 = s.h->engine().time();
-    // Taps and drags where the first shelf's goods stand (or would stand).
-    std::vector<engine::Vec2> spots = {{549, 260}, {418, 260}, {438, 410}, {569, 210}};
-    if (!game->rounds().empty() && game->rounds()[0].node)
-        for (auto& g : game->rounds()[0].node->goods()) spots.push_back(s.centreOf(*g));
-    for (double t = 0.5; t < 4; t += 0.5) {
-        s.until(t);
-        for (auto p : spots) {
-            s.h->tap(p.x, p.y);
-            s.h->drag(p, {390, 100});
-        }
-    }
-    EXPECT_EQ(game->number(), 0);
-    for (auto& round : game->rounds()) {
-        if (!round.node) continue;
-        for (auto& g : round.node->goods()) {
-            EXPECT_FALSE(g->isEnd()) << "a good of the half-built game was taken";
-            EXPECT_EQ(g->position(), g->pointStart());
-        }
-    }
+    for (int i = 0; i < 60 * 8 && !s.gateOpen(); ++i) s.h->frames(1);
+    ASSERT_TRUE(s.gateOpen()) << "the shopper's walk in never ended";
+    auto goods = s.shelfGoods();
+    ASSERT_FALSE(goods.empty());
+    s.tapNode(*goods[0]);
+    s.h->advance(1);
+    EXPECT_EQ(s.inCart(), 1);
     EXPECT_EQ(s.h->errors().size(), reported) << s.h->errors().back();
     pressBack(s);
     s.h->advance(0.5);

@@ -8,6 +8,7 @@
 #include "packs/zemlik/app/circle/node/BeeSprite.h"
 #include "packs/zemlik/app/common/layer/GuideLayer.h"
 #include "packs/zemlik/app/common/node/StarParticle.h"
+#include "packs/zemlik/honeycomb.h"
 #include "packs/zemlik/shapes_fixture.h"
 
 namespace {
@@ -31,22 +32,10 @@ protected:
         return out;
     }
     std::shared_ptr<BeeFatSprite> fatBee() const { return h.findType<BeeFatSprite>(); }
-    // A point of the honeycomb that no bee covers (bees claim their touches).
     void tapHoneycomb() {
-        auto box = circle()->honeycomb()->worldBoundingBox();
-        auto bees = h.findAll([](engine::Node& n) {
-            return dynamic_cast<BeeSprite*>(&n) != nullptr || dynamic_cast<BeeFatSprite*>(&n) != nullptr;
-        });
-        for (double fy = 0.05; fy < 1; fy += 0.1)
-            for (double fx = 0.05; fx < 1; fx += 0.1) {
-                Vec2 p{box.origin.x + fx * box.size.width, box.origin.y + fy * box.size.height};
-                bool covered = false;
-                for (auto& b : bees) covered |= b->worldBoundingBox().contains(p);
-                if (covered) continue;
-                h.tap(p.x, p.y);
-                return;
-            }
-        ADD_FAILURE() << "the bees cover the whole honeycomb";
+        auto p = zemlik_test::freeHoneycombPoint(h, *circle());
+        ASSERT_TRUE(p) << "the bees cover the whole honeycomb";
+        h.tap(p->x, p->y);
     }
 };
 

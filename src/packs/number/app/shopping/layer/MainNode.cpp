@@ -163,10 +163,9 @@ void Shopping::loadShelvesNode() {
 }
 
 void Shopping::loadAnimal() {
+    // A shopper whose skeleton cannot be read comes as the labelled stand-in (reported once) and
+    // the game is played with it.
     const auto& entry = shoppingArmature(_animalKey);
-    // Checked here so the one error names the missing file.
-    if (!engine::Context::current().service<engine::ArmatureDataManager>().isRegistered(entry.file + ".xml"))
-        engine::raise("shopping: the shopper's skeleton is missing: " + entry.file);
     const auto& keys = shoppingMovekeys(_animalKey);
     AnimalArmature::Params p;
     p.id = _animalKey;
