@@ -466,11 +466,10 @@ void Shopping::fnForChangeShelve(double time, double length) {
         if (round.bg) round.bg->runAction(engine::MoveBy(time, {length, 0}));
     }
     auto self = weakSelf();
-    line({qx::weakStep(self,
-                       [](Shopping& s) {
-                           s.gate(false);
-                           s._animal->fnForWalk();
-                       }),
+    line({qx::weakStep(self, [](Shopping& s) {
+              s.gate(false);
+              s._animal->fnForWalk();
+          }),
           qx::delayStep(time), qx::weakStep(self, [](Shopping& s) {
               s._animal->fnForStop();
               s.gate(true);
