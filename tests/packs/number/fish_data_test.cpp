@@ -106,6 +106,42 @@ TEST_F(FishData, CatchFrameLayouts) {
     EXPECT_THROW(data::getClearFishPoint(11), engine::ScriptError);
 }
 
+// Every slot of every count, as the frame lists them and as the layer places its hidden slot fishes
+// (40 to the left of the frame's list on a 16:9 screen).
+struct Slots {
+    int n;
+    std::vector<Vec2> points;
+};
+void PrintTo(const Slots& s, std::ostream* os) { *os << "N = " << s.n; }
+class CatchFrame : public FishGame, public ::testing::WithParamInterface<Slots> {};
+
+TEST_P(CatchFrame, SlotsByCount) {
+    const auto s = GetParam();
+    number_test::startOn(h, "fish", s.n - 5, {});
+    ASSERT_TRUE(layer());
+    ASSERT_EQ(layer()->count(), s.n);
+    EXPECT_EQ(data::getClearFishPoint(s.n), s.points);
+    const auto& slots = layer()->clearframeFishs();
+    ASSERT_EQ(slots.size(), s.points.size());
+    for (size_t k = 0; k < slots.size(); ++k) {
+        EXPECT_EQ(slots[k]->position(), s.points[k] - Vec2(40, 0)) << "slot " << k + 1;
+        EXPECT_EQ(slots[k]->_value, int(k) + 1);
+        EXPECT_FALSE(slots[k]->isVisible());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, CatchFrame,
+    ::testing::Values(
+        Slots{6, {{812, 340}, {905, 340}, {812, 230}, {905, 230}, {812, 120}, {905, 120}}},
+        Slots{7, {{812, 362}, {905, 362}, {812, 268}, {905, 268}, {812, 174}, {905, 174}, {857, 80}}},
+        Slots{8, {{812, 362}, {905, 362}, {812, 268}, {905, 268}, {812, 174}, {905, 174}, {812, 80}, {905, 80}}},
+        Slots{9, {{812, 358}, {905, 358}, {812, 288}, {905, 288}, {812, 218}, {905, 218}, {812, 148}, {905, 148},
+                  {857, 78}}},
+        Slots{10, {{812, 358}, {905, 358}, {812, 288}, {905, 288}, {812, 218}, {905, 218}, {812, 148}, {905, 148},
+                   {812, 78}, {905, 78}}}),
+    [](const auto& info) { return "N" + std::to_string(info.param.n); });
+
 TEST(FishKinds, TableOrderAndIds) {
     const auto& t = number::fish::FishKindConfig::table();
     EXPECT_EQ(number::fish::FishKindConfig::keys(),
