@@ -87,8 +87,8 @@ bool boneWorthListing(const engine::Bone& b) {
     bool hasNodes = false;
     for (auto& c : b.children())
         if (!dynamic_cast<engine::Bone*>(c.get())) hasNodes = true;
-    return hasNodes || !b.isVisible() || b.opacity() != 255 || b.isDisplayLocked() || b.px() != 0 || b.py() != 0 ||
-           b.rotation() != 0 || b.scaleX() != 1 || b.scaleY() != 1;
+    return hasNodes || !b.isVisible() || b.opacity() != 255 || b.inheritedOpacity() != 255 || b.isDisplayLocked() ||
+           b.px() != 0 || b.py() != 0 || b.rotation() != 0 || b.scaleX() != 1 || b.scaleY() != 1;
 }
 
 void describe(const engine::Node& n, int depth, std::string& out) {
@@ -131,6 +131,7 @@ void describe(const engine::Node& n, int depth, std::string& out) {
         if (particles->emissionRate() != particles->config().emissionRate()) l += " rate=" + num(particles->emissionRate());
     } else if (auto* b = dynamic_cast<const engine::Bone*>(&n)) {
         l += " bone=" + b->boneName() + " display=" + std::to_string(b->displayIndex());
+        if (b->inheritedOpacity() != 255) l += " displayed-o=" + std::to_string(b->inheritedOpacity());
     }
     l += " p=" + pt(n.position()) + " z=" + std::to_string(n.localZ());
     if (n.scaleX() != 1 || n.scaleY() != 1)

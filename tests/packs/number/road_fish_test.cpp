@@ -104,7 +104,9 @@ TEST_F(FishRoad, AWrongCatchSixWantedFishTheBucketAndTheGoodsGame) {
     moment("no guide yet");
     road.frames(1);
     moment("guide shown (4 s)");
-    road.advance(0.5);
+    road.advance(0.25);
+    moment("the slots pulse");
+    road.advance(0.25);
     for (int k = 1; k <= 6; ++k) {
         auto slot = layer()->clearframeFishs().at(size_t(k - 1));
         road.tap(centreOf(*slot));
