@@ -1,10 +1,13 @@
 // The garden's layouts for every round, as played: the mounds (place and drawing order), the
-// choice bags, the planting bags over the mounds, the sprouts on them and the row of tools. And
-// which waiting plant a dropped tool serves when several wait.
+// choice bags, the planting bags over the mounds, the sprouts on them and the row of tools; every
+// plant kind's skeleton, fruit bone, movements and voices; and which waiting plant a dropped tool
+// serves when several wait.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "packs/number/app/plant/config/PlantArmatureConfig.h"
+#include "packs/number/app/plant/config/PlantSoundConfig.h"
 #include "plant_fixture.h"
 
 namespace plant_test {
@@ -74,6 +77,63 @@ INSTANTIATE_TEST_SUITE_P(
         Layout{5, {{{88, 37}, 3}, {{242, 112}, 2}, {{455, 145}, 1}, {{663, 112}, 2}, {{854, 37}, 3}},
                {201, 330, 456, 586, 713}}),
     [](const auto& info) { return "N" + std::to_string(info.param.n); });
+
+// ---- the plant kinds ----
+
+struct Kind {
+    const char* kind;
+    const char* file;
+    const char* armature;
+    const char* fruit;
+    std::vector<std::string> moves;  // growupA, standbyA, growupB, standbyB, standbyC, standbyD
+    const char* name;                // its name voice, and under "zht"
+    const char* nameZht;
+    double pulse;                    // the fruit-pulse sound's period
+    const char* growth;              // the sound of its growth after the watering can
+};
+void PrintTo(const Kind& k, std::ostream* os) { *os << k.kind; }
+class PlantKind : public PlantGame, public ::testing::WithParamInterface<Kind> {};
+
+TEST_P(PlantKind, SkeletonFruitMovementsAndVoices) {
+    namespace sounds = number::plant::PlantSoundConfig;
+    const auto k = GetParam();
+    enterPlant(1);
+    EXPECT_EQ(std::string(number::plant::PlantArmatureConfig::get(k.kind).file), k.file);
+    layer()->initFile(k.kind);
+    auto plant = layer()->getPlant(k.kind);
+    layer()->addChild(plant);
+    EXPECT_EQ(plant->_armature->armatureName(), k.armature);
+    EXPECT_EQ(plant->_fruitId, k.fruit);
+    EXPECT_NE(plant->_armature->getBone(k.fruit).bone(), nullptr) << "the fruit bone is in the skeleton";
+    const auto& m = plant->moves();
+    EXPECT_EQ((std::vector<std::string>{m.growupA, m.standbyA, m.growupB, m.standbyB, m.standbyC, m.standbyD}), k.moves);
+    EXPECT_EQ(plant->moveId(), k.moves[0]) << "a new plant sprouts";
+    EXPECT_EQ(sounds::nameVoice(k.kind, "en"), k.name);
+    EXPECT_EQ(sounds::nameVoice(k.kind, "zh"), k.name);
+    EXPECT_EQ(sounds::nameVoice(k.kind, "zht"), k.nameZht);
+    EXPECT_EQ(sounds::fruitPulsePeriod(k.kind), k.pulse);
+    EXPECT_EQ(sounds::growthSound(k.kind), k.growth);
+    EXPECT_TRUE(h.errors().empty()) << h.errors().front();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, PlantKind,
+    ::testing::Values(Kind{"corn", "armature/plant/corn/yumi", "zhongzidongh", "yumi",
+                           {"faya", "daiji", "growup", "yumiface", "redy", "daiji2"}, "008013", "008013", 2.2, "00804004"},
+                      Kind{"eggplant", "armature/plant/eggplant/qzsz", "qzsz", "qzsz-qiezi",
+                           {"qzsz1", "qzsz2", "qzsz3", "shuai", "daiji1", "wuguoshi"}, "008014", "008014", 4.25, "00804005"},
+                      Kind{"tomato", "armature/plant/tomato/fqsz", "fqsz", "fqsz-gs1",
+                           {"fqsz1", "fqsz2", "fqsz3", "shuai", "daiji2", "wuguoshi"}, "008015", "008095", 3.8, "00804006"}),
+    [](const auto& info) { return std::string(info.param.kind); });
+
+TEST(PlantVoices, TheCountOfTheAnnouncementByRound) {
+    namespace sounds = number::plant::PlantSoundConfig;
+    EXPECT_EQ((std::vector<std::string>{sounds::numberVoice(1), sounds::numberVoice(2), sounds::numberVoice(3),
+                                        sounds::numberVoice(4), sounds::numberVoice(5)}),
+              (std::vector<std::string>{"008045", "008046", "008047", "008048", "008049"}));
+    EXPECT_EQ(sounds::toolPrompt("sun"), "008017");
+    EXPECT_EQ(sounds::toolPrompt("kettle"), "008016");
+}
 
 // ---- the nearest waiting plant (round 5, corn: the sprouts are 128 wide) ----
 // Feet: 1 (88, 37), 2 (242, 112), 3 (455, 145), 4 (663, 112), 5 (854, 37).
