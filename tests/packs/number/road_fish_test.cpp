@@ -4,6 +4,7 @@
 // the sea built on a tall and on a wide screen, round 5 (ten fish).
 #include <gtest/gtest.h>
 
+#include "engine/particles.h"
 #include "fish_fixture.h"
 #include "support/road.h"
 
@@ -112,6 +113,12 @@ TEST_F(FishRoad, AWrongCatchSixWantedFishTheBucketAndTheGoodsGame) {
         road.tap(centreOf(*slot));
         if (k == 1) {
             moment("slot 1 tapped");
+            // What the text does not show of the trail to the bucket: it emits for 0.7 s.
+            auto trails = h.findAll([](engine::Node& n) {
+                auto* p = dynamic_cast<engine::ParticleSystem*>(&n);
+                return p && p->file() == "common/particle/itemjump.plist" && p->config().duration == 0.7;
+            });
+            EXPECT_EQ(trails.size(), 1u);
             road.advance(0.3);
             moment("slot 1 drawn lower");
             road.advance(0.25);

@@ -6,6 +6,7 @@
 // built on a tall screen.
 #include <gtest/gtest.h>
 
+#include "engine/particles.h"
 #include "plant_fixture.h"
 #include "support/road.h"
 
@@ -60,6 +61,11 @@ protected:
         moment("seed 1 falling");
         road.advance(0.6);
         moment("T+2.9 sprout 1, count 1");
+        // What the text does not show of the count burst: its particles' size.
+        auto burst = std::dynamic_pointer_cast<engine::ParticleSystem>(h.find("plantCount1"));
+        ASSERT_TRUE(burst);
+        EXPECT_EQ(burst->config().startSize, 40);
+        EXPECT_EQ(burst->config().finishSize, 40);
         road.advance(0.7 * (n - 1));
         moment("last sprout");
         road.advance(toolsAfterT - 2.9 - 0.7 * (n - 1));
