@@ -54,6 +54,8 @@ TEST_F(FishRoad, AWrongCatchSixWantedFishTheBucketAndTheGoodsGame) {
     moment("other fish landed");
     road.advance(0.5);
     moment("other fish turns away");
+    road.advance(0.5);
+    moment("other fish swims off");
     std::weak_ptr<FishBase> away = other;
     ASSERT_TRUE(until([&] { return away.expired() || !away.lock()->parent(); }, 15));
     moment("other fish gone, another in its place");
@@ -78,9 +80,11 @@ TEST_F(FishRoad, AWrongCatchSixWantedFishTheBucketAndTheGoodsGame) {
         ASSERT_TRUE(until([&] { return cheers() > heard; }, 1)) << k;
         if (k == 1 || k == 2 || k == 6) moment(fish + " landed");
         if (k == 1) {
-            road.advance(0.3);
+            road.frames(11);
             moment(fish + " flies to its slot");
-            road.advance(0.2);
+            road.frames(1);
+            moment(fish + " drawn over the frame (0.2 s)");
+            road.frames(18);
             moment("slot 1 shown");
         } else {
             road.advance(0.5);
