@@ -87,8 +87,8 @@ bool boneWorthListing(const engine::Bone& b) {
     bool hasNodes = false;
     for (auto& c : b.children())
         if (!dynamic_cast<engine::Bone*>(c.get())) hasNodes = true;
-    return hasNodes || !b.isVisible() || b.opacity() != 255 || b.isDisplayLocked() || b.px() != 0 || b.py() != 0 ||
-           b.rotation() != 0 || b.scaleX() != 1 || b.scaleY() != 1;
+    return hasNodes || !b.isVisible() || b.opacity() != 255 || b.inheritedOpacity() != 255 || b.isDisplayLocked() ||
+           b.px() != 0 || b.py() != 0 || b.rotation() != 0 || b.scaleX() != 1 || b.scaleY() != 1;
 }
 
 void describe(const engine::Node& n, int depth, std::string& out) {
@@ -99,7 +99,14 @@ void describe(const engine::Node& n, int depth, std::string& out) {
     const auto* particles = dynamic_cast<const engine::ParticleSystem*>(&n);
     if (auto* s = dynamic_cast<const engine::Sprite*>(&n)) {
         if (s->spriteFrame()) l += " pic=#" + s->spriteFrame()->name;
-        else if (s->texture()) l += " pic=" + s->texture()->key();
+        else if (s->texture()) {
+            l += " pic=" + s->texture()->key();
+            auto r = s->textureRect();  // a window that code moved (a scrolling strip)
+            if (r.origin.x != 0 || r.origin.y != 0 || r.size.width != s->texture()->width() ||
+                r.size.height != s->texture()->height())
+                l += " rect=(" + num(r.origin.x) + "," + num(r.origin.y) + "," + num(r.size.width) + "," +
+                     num(r.size.height) + ")";
+        }
         if (s->isStandIn()) l += " stand-in";
         if (s->isFlippedX()) l += " flipX";
         if (s->isFlippedY()) l += " flipY";
@@ -115,8 +122,16 @@ void describe(const engine::Node& n, int depth, std::string& out) {
         if (a->isFlipX()) l += " flipX";
     } else if (particles) {
         l += " emit=" + particles->file() + (particles->isActive() ? "" : " stopped");
+        // What code changed after the file: its particle picture and its emission rate.
+        const auto& own = particles->config().textureFile;
+        const auto& file = particles->file();
+        const auto& tex = particles->texture();
+        if (tex && tex->key() != own && tex->key() != file.substr(0, file.rfind('/') + 1) + own)
+            l += " tex=" + tex->key();
+        if (particles->emissionRate() != particles->config().emissionRate()) l += " rate=" + num(particles->emissionRate());
     } else if (auto* b = dynamic_cast<const engine::Bone*>(&n)) {
         l += " bone=" + b->boneName() + " display=" + std::to_string(b->displayIndex());
+        if (b->inheritedOpacity() != 255) l += " displayed-o=" + std::to_string(b->inheritedOpacity());
     }
     l += " p=" + pt(n.position()) + " z=" + std::to_string(n.localZ());
     if (n.scaleX() != 1 || n.scaleY() != 1)
