@@ -189,7 +189,21 @@ TEST(ShopRoad, ThreeRoundsFromTheHubToTheStar) {
     road.tap(centre(*puffers[2]));
     road.advance(0.6);
     whole("two quick puffers burst");
-    for (size_t i = 3; i < puffers.size(); ++i) {
+    road.note("a puffer carried off and brought back within 15 of the press: a tap");
+    {
+        auto c = centre(*puffers[3]);
+        h->down(c.x, c.y);
+        road.frames(1);
+        h->move(c.x + 80, c.y - 60);
+        road.frames(1);
+        h->move(c.x + 10, c.y - 5);
+        road.frames(1);
+        h->up(c.x + 10, c.y - 5);
+        road.frames(1);
+        whole("wandering tap: the jump starts from the slot");
+    }
+    road.advance(0.3);
+    for (size_t i = 4; i < puffers.size(); ++i) {
         road.tap(centre(*puffers[i]));
         road.advance(0.3);
     }
