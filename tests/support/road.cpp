@@ -90,6 +90,15 @@ bool boneWorthListing(const engine::Bone& b) {
            b.rotation() != 0 || b.scaleX() != 1 || b.scaleY() != 1;
 }
 
+// The picture a particle file names, as the emitter loads it (beside the file).
+std::string ownParticleTexture(const engine::ParticleSystem& p) {
+    const auto& own = p.config().textureFile;
+    if (own.empty()) return "";
+    auto file = engine::FileSystem::normalize(p.file());
+    auto slash = file.rfind('/');
+    return engine::FileSystem::normalize((slash == std::string::npos ? "" : file.substr(0, slash + 1)) + own);
+}
+
 void describe(const engine::Node& n, int depth, std::string& out) {
     std::string l(size_t(depth) * 2, ' ');
     l += className(n);
@@ -114,6 +123,10 @@ void describe(const engine::Node& n, int depth, std::string& out) {
         if (a->isFlipX()) l += " flipX";
     } else if (particles) {
         l += " emit=" + particles->file() + (particles->isActive() ? "" : " stopped");
+        // What code changed of the file's emitter: its picture and its emission rate.
+        if (const auto& tex = particles->texture(); tex && tex->key() != ownParticleTexture(*particles))
+            l += " tex=" + tex->key();
+        if (particles->emissionRate() != particles->config().emissionRate()) l += " rate=" + num(particles->emissionRate());
     } else if (auto* b = dynamic_cast<const engine::Bone*>(&n)) {
         l += " bone=" + b->boneName() + " display=" + std::to_string(b->displayIndex());
     }
