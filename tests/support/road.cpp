@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <typeinfo>
 
@@ -16,6 +17,7 @@
 #include "engine/files.h"
 #include "engine/label.h"
 #include "engine/particles.h"
+#include "engine/plist.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
 #include "app/packs.h"
@@ -99,6 +101,15 @@ std::string ownParticleTexture(const engine::ParticleSystem& p) {
     return engine::FileSystem::normalize((slash == std::string::npos ? "" : file.substr(0, slash + 1)) + own);
 }
 
+// The emitter as its file describes it, read again (no random number is drawn).
+std::optional<engine::ParticleConfig> fileConfig(const engine::ParticleSystem& p) {
+    auto text = engine::Context::current().files().readText(p.file());
+    auto root = text ? engine::parsePlist(*text) : std::nullopt;
+    engine::ParticleConfig config;
+    if (!root || !engine::ParticleSystem::readConfig(*root, config)) return std::nullopt;
+    return config;
+}
+
 void describe(const engine::Node& n, int depth, std::string& out) {
     std::string l(size_t(depth) * 2, ' ');
     l += className(n);
@@ -123,10 +134,16 @@ void describe(const engine::Node& n, int depth, std::string& out) {
         if (a->isFlipX()) l += " flipX";
     } else if (particles) {
         l += " emit=" + particles->file() + (particles->isActive() ? "" : " stopped");
-        // What code changed of the file's emitter: its picture and its emission rate.
+        // What code changed of the file's emitter: its picture, emission rate and time, particle sizes.
         if (const auto& tex = particles->texture(); tex && tex->key() != ownParticleTexture(*particles))
             l += " tex=" + tex->key();
-        if (particles->emissionRate() != particles->config().emissionRate()) l += " rate=" + num(particles->emissionRate());
+        if (auto file = fileConfig(*particles)) {
+            const auto& c = particles->config();
+            if (particles->emissionRate() != file->emissionRate()) l += " rate=" + num(particles->emissionRate());
+            if (c.duration != file->duration) l += " dur=" + num(c.duration);
+            if (c.startSize != file->startSize || c.finishSize != file->finishSize)
+                l += " psize=" + num(c.startSize) + ">" + num(c.finishSize);
+        }
     } else if (auto* b = dynamic_cast<const engine::Bone*>(&n)) {
         l += " bone=" + b->boneName() + " display=" + std::to_string(b->displayIndex());
     }
