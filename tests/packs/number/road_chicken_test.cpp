@@ -126,7 +126,7 @@ TEST(ChickenRoad, FromTheHubThroughWormsAndEggsToTheGoods) {
 TEST(ChickenRoad, OnATallScreen) {
     testing_support::expectGolden("number/chicken_tall",
                                   chickenRoad(960, 720,
-                                              {"built", "digit landed, board pulsing, star trail", "cheer and flowers",
+                                              {"built", "first worm pops", "digit landed, board pulsing, star trail", "cheer and flowers",
                                                "smoke", "hen in", "finger hint", "egg counted", "egg leaves",
                                                "egg in its slot", "hen dances"}));
 }

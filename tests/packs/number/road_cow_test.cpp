@@ -138,7 +138,7 @@ TEST(CowRoad, FromTheHubThroughHayAndMilkToTheGoods) {
 TEST(CowRoad, OnATallScreen) {
     testing_support::expectGolden("number/cow_tall",
                                   cowRoad(960, 720,
-                                          {"built", "digit landed, board pulsing, star trail", "cheer and flowers",
+                                          {"built", "first bundle pops", "digit landed, board pulsing, star trail", "cheer and flowers",
                                            "smoke", "dairy cow in, pail sliding", "pail waiting", "finger hint",
                                            "milking begins, counted", "pail leaves", "pail in its slot", "cow lies down, flowers"}));
 }
