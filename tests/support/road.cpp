@@ -111,24 +111,6 @@ std::optional<engine::ParticleConfig> fileConfig(const engine::ParticleSystem& p
     return config;
 }
 
-// The picture a particle file names, as the emitter loads it (beside the file).
-std::string ownParticleTexture(const engine::ParticleSystem& p) {
-    const auto& own = p.config().textureFile;
-    if (own.empty()) return "";
-    auto file = engine::FileSystem::normalize(p.file());
-    auto slash = file.rfind('/');
-    return engine::FileSystem::normalize((slash == std::string::npos ? "" : file.substr(0, slash + 1)) + own);
-}
-
-// The emitter as its file describes it, read again (no random number is drawn).
-std::optional<engine::ParticleConfig> fileConfig(const engine::ParticleSystem& p) {
-    auto text = engine::Context::current().files().readText(p.file());
-    auto root = text ? engine::parsePlist(*text) : std::nullopt;
-    engine::ParticleConfig config;
-    if (!root || !engine::ParticleSystem::readConfig(*root, config)) return std::nullopt;
-    return config;
-}
-
 void describe(const engine::Node& n, int depth, std::string& out) {
     std::string l(size_t(depth) * 2, ' ');
     l += className(n);
