@@ -24,13 +24,7 @@ std::string chickenRoad(int width, int height, const std::set<std::string>& only
     auto h = testing_support::packHarness("number", width, height);
     feeding_test::fixNumber(h->app().state<number::chicken::ChickenNumberBag>(), 3);
     Road road(*h);
-    road.start();
-    road.advance(1.05);
-    auto hub = h->findType<number::select::Main>();
-    if (!hub) return "no hub";
-    road.tap(number_test::centreOf(*hub->buildings().at("chicken")));
-    road.advance(0.2);
-    auto layer = h->findType<number::chicken::Main>();
+    auto layer = number_test::roadIntoGame<number::chicken::Main>(road, *h, "chicken");
     if (!layer) return "no chicken game";
     auto at = [&](const std::string& label) {
         if (only.empty() || only.count(label)) road.moment(label, *layer);

@@ -25,13 +25,7 @@ std::string cowRoad(int width, int height, const std::set<std::string>& only = {
     auto h = testing_support::packHarness("number", width, height);
     feeding_test::fixNumber(h->app().state<number::cow::CowNumberBag>(), 4);
     Road road(*h);
-    road.start();
-    road.advance(1.05);
-    auto hub = h->findType<number::select::Main>();
-    if (!hub) return "no hub";
-    road.tap(number_test::centreOf(*hub->buildings().at("cow")));
-    road.advance(0.2);
-    auto layer = h->findType<number::cow::Main>();
+    auto layer = number_test::roadIntoGame<number::cow::Main>(road, *h, "cow");
     if (!layer) return "no cow game";
     auto at = [&](const std::string& label) {
         if (only.empty() || only.count(label)) road.moment(label, *layer);

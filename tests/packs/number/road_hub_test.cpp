@@ -6,15 +6,11 @@
 #include "packs/number/app/select/layer/MainLayer.h"
 #include "road_steps.h"
 #include "support/road.h"
+#include "game_support.h"
 
 namespace {
 
 using testing_support::Road;
-
-engine::Vec2 centre(const engine::Node& n) {
-    auto b = n.worldBoundingBox();
-    return {b.origin.x + b.size.width / 2, b.origin.y + b.size.height / 2};
-}
 
 TEST(HubRoad, YardFlashBuildingAndBack) {
     auto h = testing_support::packHarness("number");
@@ -29,13 +25,13 @@ TEST(HubRoad, YardFlashBuildingAndBack) {
     road.moment("flash over");
     auto hub = h->findType<number::select::Main>();
     ASSERT_TRUE(hub);
-    road.tap(centre(*hub->buildings().at("chicken")));
+    road.tap(number_test::centreOf(*hub->buildings().at("chicken")));
     road.moment("chicken pressed");
     road.advance(0.5);
     road.moment("chicken game");
     auto back = h->find("backButton");
     ASSERT_TRUE(back);
-    road.tap(centre(*back));
+    road.tap(number_test::centreOf(*back));
     road.advance(0.5);
     road.moment("hub again");
     testing_support::expectGolden("number/hub", road.text());
@@ -61,7 +57,7 @@ TEST(HubRoad, FlashStepsAndASignboard) {
         road.moment("flash signboard", *sign);
     }
     auto cowSign = hub->uis().at("cow");
-    auto c = centre(*cowSign);
+    auto c = number_test::centreOf(*cowSign);
     road.note("press the cow's signboard");
     h->down(c.x, c.y);
     road.frames(1);

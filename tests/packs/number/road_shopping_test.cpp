@@ -17,15 +17,11 @@
 #include "packs/number/app/shopping/node/ShoppingGoodBase.h"
 #include "packs/number/app/shopping/node/ShoppingOtherGood.h"
 #include "support/road.h"
+#include "game_support.h"
 
 namespace {
 
 using testing_support::Road;
-
-engine::Vec2 centre(const engine::Node& n) {
-    auto b = n.worldBoundingBox();
-    return {b.origin.x + b.size.width / 2, b.origin.y + b.size.height / 2};
-}
 
 TEST(ShopRoad, ThreeRoundsFromTheHubToTheStar) {
     auto h = testing_support::packHarness("number");
@@ -35,7 +31,7 @@ TEST(ShopRoad, ThreeRoundsFromTheHubToTheStar) {
     road.advance(1.1);
     auto hub = h->findType<number::select::Main>();
     ASSERT_TRUE(hub);
-    road.tap(centre(*hub->buildings().at("shopping")));
+    road.tap(number_test::centreOf(*hub->buildings().at("shopping")));
     std::shared_ptr<number::shopping::Main> layer;
     for (int i = 0; i < 120 && !layer; ++i) {
         road.frames(1);
@@ -85,7 +81,7 @@ TEST(ShopRoad, ThreeRoundsFromTheHubToTheStar) {
     ASSERT_EQ(decoys.size(), 4u);
     at(1.0);
     road.note("the egg before the gate opens");
-    road.tap(centre(*egg));
+    road.tap(number_test::centreOf(*egg));
     at(1.55);
     whole("stopped");
     at(1.95);
@@ -94,13 +90,13 @@ TEST(ShopRoad, ThreeRoundsFromTheHubToTheStar) {
     part("bubble shown", game->associationNode());
     at(2.45);
     road.note("a decoy just before the gate opens");
-    road.tap(centre(*decoys[0]));
+    road.tap(number_test::centreOf(*decoys[0]));
     at(2.55);
     whole("gate open");
 
     // ---- round 1: decoys, the lock, a far drop, a drag over the cart ----
     road.note("a decoy once the gate is open: refused");
-    road.tap(centre(*decoys[0]));
+    road.tap(number_test::centreOf(*decoys[0]));
     const double refused = h->engine().time() - t0;
     for (int step = 1; step <= 8; ++step) {
         road.frames(step == 1 ? 2 : 3);  // the ends of the 0.05-s steps
@@ -108,13 +104,13 @@ TEST(ShopRoad, ThreeRoundsFromTheHubToTheStar) {
     }
     at(refused + 0.95);
     road.note("another decoy within the second: it shakes, nothing is said");
-    road.tap(centre(*decoys[1]));
+    road.tap(number_test::centreOf(*decoys[1]));
     part("unheard decoy shakes", decoys[1]);
     at(refused + 1.05);
     road.note("a decoy after the second: refused again");
-    road.tap(centre(*decoys[2]));
+    road.tap(number_test::centreOf(*decoys[2]));
     at(refused + 2.2);
-    road.drag(centre(*decoys[3]), {700, 450});
+    road.drag(number_test::centreOf(*decoys[3]), {700, 450});
     part("decoy dropped", decoys[3]);
     road.advance(0.1);
     part("decoy sliding home", decoys[3]);
@@ -123,7 +119,7 @@ TEST(ShopRoad, ThreeRoundsFromTheHubToTheStar) {
     at(refused + 4.0);
     whole("refusals over");
 
-    road.drag(centre(*egg), {800, 480});
+    road.drag(number_test::centreOf(*egg), {800, 480});
     part("egg dropped far", egg);
     road.advance(0.1);
     part("egg sliding home", egg);
@@ -133,7 +129,7 @@ TEST(ShopRoad, ThreeRoundsFromTheHubToTheStar) {
     road.note("the egg dragged towards the cart, held");
     double won1 = -1;  // when the drag took it
     {
-        engine::Vec2 from = centre(*egg), to{300, 100};
+        engine::Vec2 from = number_test::centreOf(*egg), to{300, 100};
         h->down(from.x, from.y);
         road.frames(1);
         for (int i = 1; i <= 12 && won1 < 0; ++i) {
@@ -178,20 +174,20 @@ TEST(ShopRoad, ThreeRoundsFromTheHubToTheStar) {
     auto shelf2 = rounds[1].node;
     auto puffers = shelf2->goods();
     ASSERT_EQ(puffers.size(), 9u);
-    road.tap(centre(*puffers[0]));
+    road.tap(number_test::centreOf(*puffers[0]));
     whole("puffer tapped");
     road.advance(0.22);
     part("puffer mid-jump", puffers[0]);
     part("trail mid-jump", particle("common/particle/itemjump.plist"));
     road.advance(0.3);
     part("puffer landed", puffers[0]);
-    road.tap(centre(*puffers[1]));
-    road.tap(centre(*puffers[2]));
+    road.tap(number_test::centreOf(*puffers[1]));
+    road.tap(number_test::centreOf(*puffers[2]));
     road.advance(0.6);
     whole("two quick puffers burst");
     road.note("a puffer carried off and brought back within 15 of the press: a tap");
     {
-        auto c = centre(*puffers[3]);
+        auto c = number_test::centreOf(*puffers[3]);
         h->down(c.x, c.y);
         road.frames(1);
         h->move(c.x + 80, c.y - 60);
@@ -204,11 +200,11 @@ TEST(ShopRoad, ThreeRoundsFromTheHubToTheStar) {
     }
     road.advance(0.3);
     for (size_t i = 4; i < puffers.size(); ++i) {
-        road.tap(centre(*puffers[i]));
+        road.tap(number_test::centreOf(*puffers[i]));
         road.advance(0.3);
     }
     road.note("the decoy after the target");
-    road.tap(centre(*shelf2->others().at(0)));
+    road.tap(number_test::centreOf(*shelf2->others().at(0)));
     for (int i = 0; i < 600 && game->round() == 2; ++i) road.frames(1);
     ASSERT_EQ(game->round(), 3);
     const double scroll2 = h->engine().time() - t0;
@@ -221,10 +217,10 @@ TEST(ShopRoad, ThreeRoundsFromTheHubToTheStar) {
     auto shelf3 = rounds[2].node;
     auto milk = shelf3->goods();
     ASSERT_EQ(milk.size(), 5u);
-    road.drag(centre(*milk[0]), {390, 100});
+    road.drag(number_test::centreOf(*milk[0]), {390, 100});
     for (size_t i = 1; i < milk.size(); ++i) {
         road.advance(0.6);
-        road.tap(centre(*milk[i]));
+        road.tap(number_test::centreOf(*milk[i]));
     }
     for (int i = 0; i < 600 && game->round() == 3; ++i) road.frames(1);
     ASSERT_EQ(game->round(), 4);
