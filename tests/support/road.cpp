@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <typeinfo>
 
@@ -17,6 +18,7 @@
 #include "engine/files.h"
 #include "engine/label.h"
 #include "engine/particles.h"
+#include "engine/plist.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
 #include "app/packs.h"
@@ -87,8 +89,26 @@ bool boneWorthListing(const engine::Bone& b) {
     bool hasNodes = false;
     for (auto& c : b.children())
         if (!dynamic_cast<engine::Bone*>(c.get())) hasNodes = true;
-    return hasNodes || !b.isVisible() || b.opacity() != 255 || b.isDisplayLocked() || b.px() != 0 || b.py() != 0 ||
-           b.rotation() != 0 || b.scaleX() != 1 || b.scaleY() != 1;
+    return hasNodes || !b.isVisible() || b.opacity() != 255 || b.inheritedOpacity() != 255 || b.isDisplayLocked() ||
+           b.px() != 0 || b.py() != 0 || b.rotation() != 0 || b.scaleX() != 1 || b.scaleY() != 1;
+}
+
+// The picture a particle file names, as the emitter loads it (beside the file).
+std::string ownParticleTexture(const engine::ParticleSystem& p) {
+    const auto& own = p.config().textureFile;
+    if (own.empty()) return "";
+    auto file = engine::FileSystem::normalize(p.file());
+    auto slash = file.rfind('/');
+    return engine::FileSystem::normalize((slash == std::string::npos ? "" : file.substr(0, slash + 1)) + own);
+}
+
+// The emitter as its file describes it, read again (no random number is drawn).
+std::optional<engine::ParticleConfig> fileConfig(const engine::ParticleSystem& p) {
+    auto text = engine::Context::current().files().readText(p.file());
+    auto root = text ? engine::parsePlist(*text) : std::nullopt;
+    engine::ParticleConfig config;
+    if (!root || !engine::ParticleSystem::readConfig(*root, config)) return std::nullopt;
+    return config;
 }
 
 void describe(const engine::Node& n, int depth, std::string& out) {
@@ -99,7 +119,14 @@ void describe(const engine::Node& n, int depth, std::string& out) {
     const auto* particles = dynamic_cast<const engine::ParticleSystem*>(&n);
     if (auto* s = dynamic_cast<const engine::Sprite*>(&n)) {
         if (s->spriteFrame()) l += " pic=#" + s->spriteFrame()->name;
-        else if (s->texture()) l += " pic=" + s->texture()->key();
+        else if (s->texture()) {
+            l += " pic=" + s->texture()->key();
+            auto r = s->textureRect();  // a window that code moved (a scrolling strip)
+            if (r.origin.x != 0 || r.origin.y != 0 || r.size.width != s->texture()->width() ||
+                r.size.height != s->texture()->height())
+                l += " rect=(" + num(r.origin.x) + "," + num(r.origin.y) + "," + num(r.size.width) + "," +
+                     num(r.size.height) + ")";
+        }
         if (s->isStandIn()) l += " stand-in";
         if (s->isFlippedX()) l += " flipX";
         if (s->isFlippedY()) l += " flipY";
@@ -115,8 +142,19 @@ void describe(const engine::Node& n, int depth, std::string& out) {
         if (a->isFlipX()) l += " flipX";
     } else if (particles) {
         l += " emit=" + particles->file() + (particles->isActive() ? "" : " stopped");
+        // What code changed of the file's emitter: its picture, emission rate and time, particle sizes.
+        if (const auto& tex = particles->texture(); tex && tex->key() != ownParticleTexture(*particles))
+            l += " tex=" + tex->key();
+        if (auto file = fileConfig(*particles)) {
+            const auto& c = particles->config();
+            if (particles->emissionRate() != file->emissionRate()) l += " rate=" + num(particles->emissionRate());
+            if (c.duration != file->duration) l += " dur=" + num(c.duration);
+            if (c.startSize != file->startSize || c.finishSize != file->finishSize)
+                l += " psize=" + num(c.startSize) + ">" + num(c.finishSize);
+        }
     } else if (auto* b = dynamic_cast<const engine::Bone*>(&n)) {
         l += " bone=" + b->boneName() + " display=" + std::to_string(b->displayIndex());
+        if (b->inheritedOpacity() != 255) l += " displayed-o=" + std::to_string(b->inheritedOpacity());
     }
     l += " p=" + pt(n.position()) + " z=" + std::to_string(n.localZ());
     if (n.scaleX() != 1 || n.scaleY() != 1)

@@ -9,6 +9,7 @@
 #include "engine/image_io.h"
 #include "packs/number/app/goods/const/GoodsDataMange.h"
 #include "feeding_fixture.h"
+#include "support/road.h"
 
 namespace feeding_test {
 namespace {
@@ -251,6 +252,123 @@ TEST_F(ChickenGame, ASecondGameAfterTheHandOverDrawsItsChickAndHen) {
     auto hen = layer->hen()->position() + engine::Vec2{0, 90};
     EXPECT_TRUE(henColour(drawn("chicken_second_hen.png").at(hen)));
     EXPECT_TRUE(h.errors().empty()) << h.errors().front();
+}
+
+// ---- the front rows ----
+
+// Every row of the front: item k of a game of n waits on slot k of row n (each x moved with the
+// design area), at y 50 in the chicken game and 55 in the cow game.
+struct FrontRow {
+    const char* game;
+    int n;
+    std::vector<double> xs;
+};
+void PrintTo(const FrontRow& r, std::ostream* os) { *os << r.game << " " << r.n; }
+
+class FeedingFrontRow : public ::testing::TestWithParam<FrontRow> {};
+
+TEST_P(FeedingFrontRow, ItemsWaitOnTheirSlots) {
+    const auto& row = GetParam();
+    auto h = testing_support::packHarness("number", 1200, 540);  // X_OFFSET 120
+    bool chicken = std::string(row.game) == "chicken";
+    if (chicken) fixNumber(h->app().state<number::chicken::ChickenNumberBag>(), row.n);
+    else fixNumber(h->app().state<number::cow::CowNumberBag>(), row.n);
+    h->app().game.startScene = row.game;
+    h->start();
+    h->frames(1);
+    auto layer = h->findType<number::FeedLayer>();
+    ASSERT_TRUE(layer);
+    ASSERT_EQ(layer->foods().size(), row.xs.size());
+    double y = chicken ? 50 : 55;
+    for (size_t k = 0; k < row.xs.size(); ++k) {
+        EXPECT_EQ(layer->foods()[k]->pointStart(), (engine::Vec2{row.xs[k] + 120, y})) << "item " << k + 1;
+        EXPECT_EQ(layer->slotPoint(int(k) + 1), (engine::Vec2{row.xs[k] + 120, y})) << "slot " << k + 1;
+    }
+}
+
+std::vector<FrontRow> frontRows() {
+    const std::vector<std::vector<double>> xs = {
+        {480}, {386, 519}, {328, 461, 589}, {283, 412, 541, 667}, {201, 330, 456, 586, 713}};
+    std::vector<FrontRow> out;
+    for (const char* game : {"chicken", "cow"})
+        for (int n = 1; n <= 5; ++n) out.push_back({game, n, xs[size_t(n - 1)]});
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, FeedingFrontRow, ::testing::ValuesIn(frontRows()), [](const auto& info) {
+    return std::string(info.param.game) + std::to_string(info.param.n);
+});
+
+// ---- the intro's touch gate ----
+
+// The layer's touch stays off until the hungry voice, n x 0.7 s after the build: a press on an
+// item a few frames before takes nothing, one right after is taken.
+struct Gate {
+    const char* game;
+    int n;
+    const char* mouthSound;  // the young animal opens its mouth
+    const char* hungryVoice;
+};
+void PrintTo(const Gate& g, std::ostream* os) { *os << g.game << " " << g.n; }
+
+class FeedingIntroGate : public FeedingGame, public ::testing::WithParamInterface<Gate> {};
+
+TEST_P(FeedingIntroGate, ShutJustBeforeTheHungryVoiceOpenJustAfter) {
+    const auto& g = GetParam();
+    useFiles();
+    if (std::string(g.game) == "chicken") fixNumber(h.app().state<number::chicken::ChickenNumberBag>(), g.n);
+    else fixNumber(h.app().state<number::cow::CowNumberBag>(), g.n);
+    h.app().game.startScene = g.game;
+    h.start();
+    auto layer = h.findType<number::FeedLayer>();
+    ASSERT_TRUE(layer);
+    ASSERT_EQ(played(g.hungryVoice), 0);
+    const int gateFrames = int(g.n * 0.7 * 60 + 0.5);
+    auto item = layer->foods().front();
+    auto press = [&] {
+        h.down(item->position().x, item->position().y);
+        h.frames(1);
+        bool taken = played(g.mouthSound) > 0;
+        h.up(item->position().x, item->position().y);
+        h.frames(1);
+        return taken;
+    };
+    h.frames(gateFrames - 4);
+    EXPECT_EQ(layer->touchState(), engine::TouchState::Off);
+    EXPECT_FALSE(press()) << "2 frames before the gate";
+    EXPECT_EQ(played(g.hungryVoice), 0);
+    EXPECT_EQ(layer->foods().size(), size_t(g.n));
+    h.frames(2);
+    EXPECT_EQ(played(g.hungryVoice), 1) << "the voice opens the gate";
+    EXPECT_EQ(layer->touchState(), engine::TouchState::On);
+    EXPECT_TRUE(press()) << "right after the gate";
+    h.advance(0.6);
+    EXPECT_EQ(layer->number(), 1) << "the tapped item was eaten";
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, FeedingIntroGate,
+                         ::testing::Values(Gate{"chicken", 2, "00805007", "008022"},
+                                           Gate{"cow", 4, "00806003", "008023"}),
+                         [](const auto& info) { return std::string(info.param.game); });
+
+// ---- the finger hint's frames ----
+
+// The finger over the hen runs its three pictures forth and back, 0.1 s each, for ever.
+TEST_F(ChickenGame, TheFingerHintRunsItsPicturesForthAndBack) {
+    enter(1);
+    growHen();
+    until([&] { return bool(layer->finger()); }, 6);
+    ASSERT_TRUE(layer->finger());
+    std::vector<std::string> seen;
+    for (int i = 0; i < 12; ++i) {
+        auto tex = layer->finger()->texture();
+        seen.push_back(tex ? tex->key() : "");
+        h.advance(0.1);
+    }
+    std::vector<std::string> want;
+    for (int cycle = 0; cycle < 2; ++cycle)
+        for (int f : {1, 2, 3, 3, 2, 1}) want.push_back("fish/finger/finger" + std::to_string(f) + ".png");
+    EXPECT_EQ(seen, want);
 }
 
 }  // namespace

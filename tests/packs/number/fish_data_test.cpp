@@ -8,6 +8,7 @@
 
 #include "engine/error.h"
 #include "framework/screen_size.h"
+#include "packs/number/app/fish/config/FishArmatureConfig.h"
 #include "packs/number/app/fish/config/FishKindConfig.h"
 #include "packs/number/app/fish/const/FishDataMange.h"
 #include "packs/number/app/fish/node/LineNode.h"
@@ -104,6 +105,110 @@ TEST_F(FishData, CatchFrameLayouts) {
     EXPECT_EQ(data::getClearFishPoint(6).back(), (Vec2{905, 120}));
     EXPECT_THROW(data::getClearFishPoint(5), engine::ScriptError);
     EXPECT_THROW(data::getClearFishPoint(11), engine::ScriptError);
+}
+
+// Every slot of every count, as the frame lists them and as the layer places its hidden slot fishes
+// (40 to the left of the frame's list on a 16:9 screen).
+struct Slots {
+    int n;
+    std::vector<Vec2> points;
+};
+void PrintTo(const Slots& s, std::ostream* os) { *os << "N = " << s.n; }
+class CatchFrame : public FishGame, public ::testing::WithParamInterface<Slots> {};
+
+TEST_P(CatchFrame, SlotsByCount) {
+    const auto s = GetParam();
+    number_test::startOn(h, "fish", s.n - 5, {});
+    ASSERT_TRUE(layer());
+    ASSERT_EQ(layer()->count(), s.n);
+    EXPECT_EQ(data::getClearFishPoint(s.n), s.points);
+    const auto& slots = layer()->clearframeFishs();
+    ASSERT_EQ(slots.size(), s.points.size());
+    for (size_t k = 0; k < slots.size(); ++k) {
+        EXPECT_EQ(slots[k]->position(), s.points[k] - Vec2(40, 0)) << "slot " << k + 1;
+        EXPECT_EQ(slots[k]->_value, int(k) + 1);
+        EXPECT_FALSE(slots[k]->isVisible());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, CatchFrame,
+    ::testing::Values(
+        Slots{6, {{812, 340}, {905, 340}, {812, 230}, {905, 230}, {812, 120}, {905, 120}}},
+        Slots{7, {{812, 362}, {905, 362}, {812, 268}, {905, 268}, {812, 174}, {905, 174}, {857, 80}}},
+        Slots{8, {{812, 362}, {905, 362}, {812, 268}, {905, 268}, {812, 174}, {905, 174}, {812, 80}, {905, 80}}},
+        Slots{9, {{812, 358}, {905, 358}, {812, 288}, {905, 288}, {812, 218}, {905, 218}, {812, 148}, {905, 148},
+                  {857, 78}}},
+        Slots{10, {{812, 358}, {905, 358}, {812, 288}, {905, 288}, {812, 218}, {905, 218}, {812, 148}, {905, 148},
+                   {812, 78}, {905, 78}}}),
+    [](const auto& info) { return "N" + std::to_string(info.param.n); });
+
+// Every kind as the layer makes it: its skeleton, its scale and its hook point per facing.
+struct Kind {
+    const char* kind;
+    const char* file;
+    const char* armature;
+    double scale;
+    Vec2 right, left;  // the anchor facing right (mirrored) and facing left
+};
+void PrintTo(const Kind& k, std::ostream* os) { *os << k.kind; }
+class FishKind : public FishGame, public ::testing::WithParamInterface<Kind> {};
+
+TEST_P(FishKind, SkeletonScaleAndHookPoint) {
+    const auto k = GetParam();
+    enterFish(1);
+    EXPECT_EQ(std::string(number::fish::FishArmatureConfig::get(k.kind).file), k.file);
+    auto fish = layer()->getFish(k.kind, "other");
+    layer()->addChild(fish, 500);
+    EXPECT_EQ(fish->_armature->armatureName(), k.armature);
+    EXPECT_EQ(fish->scaleX(), k.scale);
+    EXPECT_EQ(fish->scaleY(), k.scale);
+    fish->setFlipX(true);
+    fish->fnForFixAnchor(true);
+    EXPECT_EQ(fish->anchor(), k.right);
+    fish->setFlipX(false);
+    fish->fnForFixAnchor(false);
+    EXPECT_EQ(fish->anchor(), k.left);
+    EXPECT_TRUE(h.errors().empty()) << h.errors().front();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, FishKind,
+    ::testing::Values(Kind{"betta", "armature/fish/fish/betta/douyu", "douyu", 1, {0.9, 0.5}, {0.1, 0.5}},
+                      Kind{"grouper", "armature/fish/fish/grouper/shibanyu", "redaiyu2shibanyu", 0.8, {0.9, 0.35}, {0.1, 0.35}},
+                      Kind{"lobster", "armature/fish/fish/lobster/longxia", "longxialongxia", 0.5, {0.7, 0.5}, {0.3, 0.5}},
+                      Kind{"puffer", "armature/fish/fish/puffer/hetunyu2", "hetun", 1, {0.9, 0.6}, {0.1, 0.6}},
+                      Kind{"tropicalfish", "armature/fish/fish/tropicalfish/redaiyu", "butterflyfish_fin07", 0.5,
+                           {0.9, 0.3}, {0.1, 0.3}}),
+    [](const auto& info) { return std::string(info.param.kind); });
+
+// The wanted-count lines, N = 6 to 10, in a lobster round and in any other; five rounds in a row
+// want five different kinds, so one of them is the lobster's.
+TEST_F(FishGame, TheWantedCountLinesByCountAndKind) {
+    const std::vector<std::string> lobster{"008052", "008053", "008054", "008055", "008056"};
+    const std::vector<std::string> others{"008029", "008030", "008031", "008032", "008033"};
+    bool lobsterSeen = false;
+    for (int round = 1; round <= 5; ++round) {
+        if (round == 1) {
+            enterFish(1);
+        } else {
+            h.app().globals.CYCLE_SCENE_COUNT = round;
+            h.app().game.enterScene("fish");
+            h.frames(2);
+        }
+        ASSERT_TRUE(layer());
+        ASSERT_EQ(layer()->count(), round + 5);
+        bool isLobster = layer()->kind() == "lobster";
+        lobsterSeen = lobsterSeen || isLobster;
+        const auto& ids = isLobster ? lobster : others;
+        for (int num = 1; num <= 5; ++num) EXPECT_EQ(layer()->effectIWantNumberpath(num), ids[size_t(num - 1)]);
+        const std::string opening = isLobster ? "008050" : "008026", wanted = ids[size_t(round - 1)];
+        int opened = played(opening), said = played(wanted);
+        h.advance(2.6);
+        EXPECT_EQ(played(opening), opened + 1) << "round " << round;
+        EXPECT_EQ(played(wanted), said + 1) << "round " << round;
+    }
+    EXPECT_TRUE(lobsterSeen);
 }
 
 TEST(FishKinds, TableOrderAndIds) {

@@ -13,6 +13,7 @@
 #include "framework/framework.h"
 #include "goods_fixture.h"
 #include "packs/number/app/common/node/NumberSprite.h"
+#include "packs/number/app/goods/const/GoodsDataMange.h"
 #include "packs/number/app/goods/node/GoodBase.h"
 #include "packs/number/app/goods/node/GoodState.h"
 #include "packs/number/app/goods/node/GoustBase.h"
@@ -24,6 +25,7 @@ namespace goods_test {
 namespace {
 
 using number::goods::GoodBase;
+namespace GoodsDataMange = number::goods::GoodsDataMange;
 
 bool near(engine::Vec2 a, engine::Vec2 b) { return std::abs(a.x - b.x) < 1e-6 && std::abs(a.y - b.y) < 1e-6; }
 
@@ -85,7 +87,14 @@ INSTANTIATE_TEST_SUITE_P(
         PileCase{"fish", "lobster", 8, {{{{100, 44}, 0}, {{150, 55}, 30}, {{50, 70}, -25}, {{160, 70}, 20}, {{110, 84}, -5}}}},
         PileCase{"chicken", "egg", 5, {{{{140, 53}, -10}, {{50, 55}, -25}, {{180, 70}, 0}, {{100, 49}, 20}, {{100, 90}, 0}}}},
         PileCase{"plant", "tomato", 4, {{{{100, 49}, 0}, {{170, 60}, 30}, {{57, 75}, -15}, {{140, 65}, 20}, {{105, 84}, 0}}}},
-        PileCase{"plant", "corn", 3, {{{{100, 60}, 0}, {{165, 50}, 17}, {{70, 70}, -15}, {{160, 70}, 25}, {{120, 70}, -20}}}}),
+        PileCase{"plant", "corn", 3, {{{{100, 60}, 0}, {{165, 50}, 17}, {{70, 70}, -15}, {{160, 70}, 25}, {{120, 70}, -20}}}},
+        PileCase{"fish", "betta", 6, {{{{100, 44}, 0}, {{150, 55}, 30}, {{70, 70}, -15}, {{160, 70}, 20}, {{120, 44}, 0}}}},
+        PileCase{"fish", "grouper", 7, {{{{100, 49}, 0}, {{157, 60}, 30}, {{70, 75}, -15}, {{160, 75}, 20}, {{120, 94}, 0}}}},
+        PileCase{"fish", "puffer", 9, {{{{100, 40}, 0}, {{175, 55}, -40}, {{35, 50}, 80}, {{150, 70}, 20}, {{100, 80}, -15}}}},
+        PileCase{"fish", "tropicalfish", 10,
+                 {{{{120, 44}, 0}, {{154, 55}, 30}, {{55, 55}, -30}, {{70, 70}, 20}, {{130, 74}, -5}}}},
+        PileCase{"plant", "eggplant", 5, {{{{100, 60}, 0}, {{170, 65}, 30}, {{62, 53}, -15}, {{120, 80}, 20}, {{140, 58}, -5}}}},
+        PileCase{"cow", "milk", 5, {{{{120, 70}, 0}, {{90, 65}, 0}, {{130, 64}, 0}, {{50, 64}, 0}, {{165, 68}, 0}}}}),
     [](const auto& info) { return std::string(info.param.kind); });
 
 // A slot shows the kind's outline, glows with its glow while an item is held, shows the full
@@ -286,6 +295,52 @@ TEST_F(GoodsGame, AnUnknownGameTakesTheOtherLayoutAndSendsNothing) {
     for (auto& e : h.errors()) ADD_FAILURE() << e;
     h.advance(3.1);
     EXPECT_EQ(h.app().globals.CYCLE_SCENE_COUNT, 2) << "the button layer still takes over";
+}
+
+// Every shelf row of both layouts, in slot order: the upper row left to right, then the lower.
+TEST(GoodsSlotRows, EveryCountOfBothLayouts) {
+    testing_support::Harness h(number_test::wholePack());
+    using Row = std::vector<double>;
+    struct Layout {
+        const char* name;
+        double upperY, lowerY;
+        std::vector<std::pair<Row, Row>> rows;  // per count: upper x, lower x
+    };
+    const Layout layouts[] = {
+        {"fish",
+         410,
+         210,
+         {{{534}, {}},
+          {{443, 623}, {}},
+          {{443, 623}, {534}},
+          {{443, 623}, {443, 623}},
+          {{391, 534, 681}, {443, 623}},
+          {{391, 534, 681}, {391, 534, 681}},
+          {{391, 534, 681}, {323, 460, 600, 745}},
+          {{323, 460, 600, 745}, {323, 460, 600, 745}},
+          {{323, 460, 600, 745}, {272, 403, 534, 668, 807}},
+          {{272, 403, 534, 668, 807}, {272, 403, 534, 668, 807}}}},
+        {"other",
+         260,
+         0,
+         {{{534}, {}},
+          {{443, 623}, {}},
+          {{391, 534, 681}, {}},
+          {{363, 496, 644, 788}, {}},
+          {{272, 403, 534, 668, 807}, {}}}},
+    };
+    for (const auto& layout : layouts) {
+        for (size_t i = 0; i < layout.rows.size(); ++i) {
+            int n = int(i) + 1;
+            std::vector<engine::Vec2> want;
+            for (double x : layout.rows[i].first) want.push_back({x, layout.upperY});
+            for (double x : layout.rows[i].second) want.push_back({x, layout.lowerY});
+            auto got = GoodsDataMange::fnGetPointByNameAndNumber(layout.name, n);
+            ASSERT_TRUE(got) << layout.name << " " << n;
+            EXPECT_EQ(*got, want) << layout.name << " " << n;
+        }
+        EXPECT_FALSE(GoodsDataMange::fnGetPointByNameAndNumber(layout.name, int(layout.rows.size()) + 1));
+    }
 }
 
 }  // namespace

@@ -353,7 +353,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, CartCarriesThePile,
                          ::testing::Values(CartStop{"design", 960, 0}, CartStop{"wide", 1280, 160}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The mascot's opening by device language: the instruction voice and how long the gesture runs.
+// The mascot's opening in every device language: the instruction voice and how long the gesture runs.
 struct Opening {
     const char* lang;
     bool entryVoice;
@@ -429,8 +429,13 @@ TEST_P(MascotOpening, TheSecondIdleActionIsTheReminder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, MascotOpening,
-                         ::testing::Values(Opening{"en", false, false}, Opening{"fr", true, false},
-                                           Opening{"ko", true, false}, Opening{"zh", true, true}),
+                         ::testing::Values(Opening{"zh", true, true}, Opening{"zht", true, true},
+                                           Opening{"en", false, false}, Opening{"ja", false, false},
+                                           Opening{"ko", true, false}, Opening{"fr", true, false},
+                                           Opening{"es", false, false}, Opening{"de", true, true},
+                                           Opening{"ru", true, true}, Opening{"pt", false, false},
+                                           Opening{"ar", true, false}, Opening{"vi", true, true},
+                                           Opening{"id", true, true}),
                          [](const auto& info) { return std::string(info.param.lang); });
 
 TEST_F(GoodsPlay, TouchingAnItemDuringTheGestureCutsToBreathing) {

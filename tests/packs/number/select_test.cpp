@@ -306,6 +306,24 @@ TEST_F(Hub, TakesNoTouchDuringItsFirstSecond) {
     EXPECT_EQ(buttons().releaseTexCount(), 0);
 }
 
+// The block ends 1 s after the hub renders: a building tapped just before takes nothing, one
+// tapped just after opens its game.
+TEST_F(Hub, TheTouchBlockEndsAtOneSecond) {
+    start();
+    h.frames(60 - 4);
+    EXPECT_EQ(hub()->touchState(), engine::TouchState::Off);
+    tapNode(*building("cow"));
+    EXPECT_TRUE(hub()->canTouch()) << "a tap two frames before the second is not taken";
+    EXPECT_EQ(building("cow")->shownImage(), number::select::buildingImage("cow"));
+    h.frames(2);
+    EXPECT_EQ(hub()->touchState(), engine::TouchState::On);
+    tapNode(*building("cow"));
+    EXPECT_FALSE(hub()->canTouch());
+    EXPECT_EQ(building("cow")->shownImage(), number::select::buildingWhiteImage("cow"));
+    h.advance(0.3);
+    EXPECT_EQ(sceneName(), "cow");
+}
+
 // Each building opens its game 0.2 s after the release; until the game is built it is a stand-in.
 class HubBuildings : public Hub, public ::testing::WithParamInterface<std::string> {};
 

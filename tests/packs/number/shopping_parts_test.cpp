@@ -277,6 +277,21 @@ TEST_F(Shopper, StopLeadsToPointingThenBreathing) {
     EXPECT_EQ(moving(*a), m.breathing.name);
 }
 
+// The pointing loops until its end is played: with the pending end cancelled (as a round's end
+// cancels it) it goes on for good, and its cycles are not counted as breaths.
+TEST_F(Shopper, PointingLoopsUntilItsEndIsPlayed) {
+    auto a = make("dobo");
+    const auto& m = a->moveKeys();
+    a->fnForStop();
+    for (int i = 0; i < 120 && moving(*a) != m.finger.name; ++i) h().frames(1);
+    ASSERT_EQ(moving(*a), m.finger.name);
+    a->stopAllActions();
+    h().advance(4);  // several cycles of "szdh"
+    EXPECT_EQ(moving(*a), m.finger.name);
+    EXPECT_FALSE(a->_armature->getAnimation().isComplete());
+    EXPECT_EQ(a->breathingCount(), 0);
+}
+
 TEST_F(Shopper, NothingOnceTheGameHasEnded) {
     auto a = make();
     a->setIsEnd(true);
