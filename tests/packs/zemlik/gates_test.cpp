@@ -214,6 +214,20 @@ TEST_F(SpineFall, OnTheOthersFewerThanFourLeftAllFall) {
     EXPECT_EQ(living(), 0) << "three left: they all fall";
 }
 
+TEST_F(SpineFall, AJuiceSpotIsReachedFromUnderFifty) {
+    // The last spot of the lean, (222, 61), lies more than 50 from every other one to its right.
+    const Vec2 spot{222, 61};
+    auto touch = [&](double dx) {
+        auto at = centre->toWorld(spot + Vec2{dx, 0});
+        return centre->oxidation(at.x, at.y);
+    };
+    EXPECT_FALSE(touch(50.01)) << "50 away: no spot";
+    auto used = touch(49.99);
+    ASSERT_TRUE(used);
+    EXPECT_NEAR(centre->toNode(*used).x, spot.x, 1e-6);
+    EXPECT_NEAR(centre->toNode(*used).y, spot.y, 1e-6);
+}
+
 // ---- frame orders ----
 
 TEST_F(SpineFall, TheSpinesGrowInFiveFramesOfAThirtiethOfASecond) {
