@@ -1,9 +1,10 @@
 // The chicken game as a child meets it, entered from the hub: three worms pop up while their
-// numbers are spoken, the hungry voice opens the layer's touch, one worm is tapped into the chick,
-// one dropped away from it and slid home, an idle bounce, two dropped onto it; the chick cheers and
-// turns into the hen in a puff of smoke; three taps lay three eggs into the front row, the hen
-// dances and the goods game is entered with the eggs. Played on a wide screen (the design area
-// moved right) and, with fewer moments, on a tall one (everything placed with the lift raised).
+// numbers are spoken, the hungry voice opens the layer's touch, the first idle bounce comes 5 s
+// later; one worm is tapped into the chick, one dropped away from it and slid home, an idle bounce,
+// two dropped onto it; the chick cheers and turns into the hen in a puff of smoke; three taps lay
+// three eggs into the front row, the hen dances and the goods game is entered with the eggs. Played
+// on a wide screen (the design area moved right) and, with fewer moments, on a tall one (everything
+// placed with the lift raised).
 #include <gtest/gtest.h>
 
 #include <set>
@@ -42,6 +43,8 @@ std::string chickenRoad(int width, int height, const std::set<std::string>& only
     at("second worm pops, the first at rest");
     number_test::roadUntilPlayed(road, *h, "008022");
     at("hungry, touch open");
+    number_test::roadUntilPlayed(road, *h, "00805002");
+    at("first idle bounce, 5 s after the hungry voice");
 
     auto worm = layer->foods().front();
     road.tap(worm->position());
