@@ -182,10 +182,14 @@ TEST_F(RainParts, ADropAtOrBelowY100DoesNotFall) {
 }
 
 TEST_F(RainParts, TheDrizzleMakesNoDropFrom128On) {
-    rain->rainCount = Rain::rainCountMax;
+    auto drops = [&] { return h.findAll([](engine::Node& n) { return n.name() == "drizzleDrop"; }).size(); };
+    rain->rainCount = 127;
     rain->showRaindrop(500, 400);
-    EXPECT_EQ(rain->rainCount, Rain::rainCountMax);
-    EXPECT_TRUE(h.findAll([](engine::Node& n) { return n.name() == "drizzleDrop"; }).empty());
+    EXPECT_EQ(drops(), 1u) << "the 128th drop falls";
+    rain->rainCount = 128;
+    rain->showRaindrop(500, 400);
+    EXPECT_EQ(rain->rainCount, 128);
+    EXPECT_EQ(drops(), 1u) << "none from 128 on";
 }
 
 TEST_F(RainParts, StoppingMidRainCancelsTheWavesAndSilencesIt) {
